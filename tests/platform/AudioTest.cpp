@@ -84,6 +84,9 @@ public:
         return heard;
     }
 
+    /// The mix of a game that has stopped stepping, and so stopped feeding its streams.
+    std::vector<float> listenFrozen(double seconds) { return left(audio->mix(int(seconds * MIX_RATE))); }
+
     /// How long the sound lasted: the end of the last loud window of 20 ms.
     double heardFor(double seconds) {
         const auto heard = listen(seconds);
@@ -155,6 +158,34 @@ TEST(Audio, StopSilencesOneChannelOrAll) {
     room.listen(0.01);
     EXPECT_LT(loudness(room.listen(0.3)), QUIET);
     EXPECT_FALSE(room.audio->isPlaying(AudioDevice::MUSIC_CHANNEL));
+}
+
+TEST(Audio, MusicStarvedByALongFrameGoesOnWithTheNext) {
+    Listening room;
+    room.audio->play(room.audio->openStream(room.tone("music.caf", 300, 0.5)), AudioDevice::MUSIC_CHANNEL,
+                     AudioDevice::LOOP_FOREVER);
+    room.listen(0.1);
+    const auto frozen = room.listenFrozen(3);
+    EXPECT_LT(loudness(std::span(frozen).last(MIX_RATE)), QUIET) << "its queue ran dry";
+    EXPECT_TRUE(room.audio->isPlaying(AudioDevice::MUSIC_CHANNEL));
+    room.listen(0.05);
+    EXPECT_NEAR(frequency(room.listen(1)), 300, 3);
+}
+
+TEST(Audio, ASoundMayOutliveItsDevice) {
+    test::TempDir folder;
+    SoundRef effect, music;
+    {
+        auto audio = OpenAlAudio::openLoopback(MIX_RATE);
+        effect = audio->loadEffect(writeTone(folder / "effect.caf", 500, 0.2));
+        music = audio->openStream(writeTone(folder / "music.caf", 300, 0.2));
+        audio->play(effect, 0, AudioDevice::LOOP_FOREVER);
+        audio->play(music, AudioDevice::MUSIC_CHANNEL);
+    }
+    const auto other = OpenAlAudio::openLoopback(MIX_RATE);
+    EXPECT_EQ(other->play(effect), 0) << "a buffer of a device that is gone";
+    EXPECT_EQ(other->play(music), 2) << "a stream is only its file";
+    effect.reset();
 }
 
 TEST(Audio, EffectsTakeFreeChannelsButNeverTheMusics) {
