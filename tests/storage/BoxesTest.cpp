@@ -43,6 +43,8 @@ TEST(Boxes, GiveOneLiveBoxForEachName) {
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(second.get("userName"), "Bea");
     EXPECT_TRUE(second.get("absent").is_null());
+    EXPECT_FALSE(first.isNew());
+    EXPECT_TRUE(boxes.open("store").isNew()) << "storage never held it";
 }
 
 TEST(Boxes, CommitAFrameThatSavesNothingNever) {

@@ -81,7 +81,7 @@ TEST(SqliteStorage, MovesAFileThatIsNoDatabaseAsideAndStartsAfresh) {
         Folder folder;
         folder.write(bytes);
         auto storage = folder.open();
-        EXPECT_FALSE(storage.load("profile"));
+        EXPECT_FALSE(storage.load("profile")) << "a new file holds nothing";
         ASSERT_EQ(folder.copies().size(), 1u);
         ASSERT_EQ(folder.lines.size(), 1u);
         EXPECT_THAT(folder.lines[0], HasSubstr(folder.copies()[0].string()));
@@ -103,7 +103,7 @@ TEST(SqliteStorage, MovesATruncatedFileAside) {
     ASSERT_GT(size, 8192u);
     fs::resize_file(folder.file(), size / 2 + 100);
     auto storage = folder.open();
-    EXPECT_FALSE(storage.load("achievement"));
+    EXPECT_FALSE(storage.load("achievement")) << "a new file holds nothing";
     EXPECT_EQ(folder.copies().size(), 1u);
     EXPECT_EQ(folder.lines.size(), 1u);
 }
@@ -114,8 +114,8 @@ TEST(SqliteStorage, CopiesTheFileBeforeABoxThatIsNotJsonStartsAgain) {
     folder.putRow("store", "{\"1\": {\"i\": 1");
     folder.putRow("stats", "[1, 2]");
     auto storage = folder.open();
-    EXPECT_FALSE(storage.load("store"));
-    EXPECT_FALSE(storage.load("stats"));
+    EXPECT_EQ(storage.load("store"), nlohmann::json::object());
+    EXPECT_EQ(storage.load("stats"), nlohmann::json::object());
     EXPECT_EQ(storage.load("profile"), (nlohmann::json{{"userName", "Ana"}})) << "the rest stays";
     ASSERT_EQ(folder.copies().size(), 1u) << "one copy for damage found before the next commit";
     EXPECT_EQ(folder.lines.size(), 2u);

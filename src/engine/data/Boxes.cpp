@@ -13,8 +13,7 @@ Boxes::~Boxes() {
 DataBox& Boxes::open(const std::string& name) {
     const auto found = boxes_.find(name);
     if (found != boxes_.end()) return *found->second;
-    auto content = storage_.load(name);
-    auto box = std::make_unique<DataBox>(*this, name, content ? std::move(*content) : nlohmann::json::object());
+    auto box = std::make_unique<DataBox>(*this, name, storage_.load(name));
     return *boxes_.emplace(name, std::move(box)).first->second;
 }
 

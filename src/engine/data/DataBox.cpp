@@ -4,9 +4,9 @@
 
 namespace vorlan {
 
-DataBox::DataBox(Boxes& boxes, std::string name, nlohmann::json content)
-    : boxes_(boxes), name_(std::move(name)), content_(std::move(content)) {
-    if (!content_.is_object()) content_ = nlohmann::json::object();
+DataBox::DataBox(Boxes& boxes, std::string name, std::optional<nlohmann::json> content)
+    : boxes_(boxes), name_(std::move(name)), isNew_(!content) {
+    content_ = content && content->is_object() ? std::move(*content) : nlohmann::json::object();
 }
 
 const nlohmann::json& DataBox::get(std::string_view key) const {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,15 @@ class Boxes;
 /// the same frame, when the frame ends.
 class DataBox {
 public:
-    DataBox(Boxes& boxes, std::string name, nlohmann::json content);
+    /// A box of which storage holds nothing starts from nothing.
+    DataBox(Boxes& boxes, std::string name, std::optional<nlohmann::json> content);
     DataBox(const DataBox&) = delete;
     DataBox& operator=(const DataBox&) = delete;
 
     const std::string& name() const { return name_; }
+    /// True when storage held nothing under this name when it was opened, as on the first run; false also for a box
+    /// that was there but could not be read.
+    bool isNew() const { return isNew_; }
 
     /// The value under `key`, or null when there is none. Of a box with a view, as it was last loaded or saved.
     const nlohmann::json& get(std::string_view key) const;
@@ -65,6 +70,7 @@ private:
     std::string name_;
     nlohmann::json content_;
     std::unique_ptr<BoxView> view_;
+    bool isNew_ = false;
     bool isSynced_ = true;
     Pending pending_ = Pending::NONE;
 };

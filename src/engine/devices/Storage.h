@@ -21,8 +21,9 @@ class Storage {
 public:
     virtual ~Storage() = default;
 
-    /// What was last committed under `name`. Nothing when the box was never saved, and nothing when it cannot be
-    /// read: the storage has then kept a copy of what was there and said where, and the box starts again empty.
+    /// What was last committed under `name`, always a JSON object; nothing when the box was never saved. A box that
+    /// cannot be read comes back as an empty object: the storage has then kept a copy of what was there and said
+    /// where.
     virtual std::optional<nlohmann::json> load(const std::string& name) = 0;
 
     /// Writes all of `writes` or none of them. On failure what was committed before stays, the storage says so

@@ -136,12 +136,12 @@ std::optional<nlohmann::json> SqliteStorage::load(const std::string& name) {
                             file_.string(), error.what()));
         }
         keepDamaged(fmt::format("box {} cannot be read ({})", name, error.what()));
-        return std::nullopt;
+        return nlohmann::json::object();
     }
     auto content = nlohmann::json::parse(text, nullptr, false);
     if (!content.is_object()) {
         keepDamaged(fmt::format("box {} is not a JSON object", name));
-        return std::nullopt;
+        return nlohmann::json::object();
     }
     return content;
 }
