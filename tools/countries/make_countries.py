@@ -33,6 +33,7 @@ NATIVE = {
     # where the data names a territory in a language other than its own, or by a longer title
     "SJ": "Svalbard og Jan Mayen", "MV": "ދިވެހިރާއްޖެ", "PS": "فلسطين", "SD": "السودان", "HK": "香港", "MO": "澳門",
     "KP": "조선", "SN": "Sénégal", "IE": "Éire", "PH": "Pilipinas", "LU": "Lëtzebuerg", "SH": "Saint Helena",
+    "BV": "Bouvetøya", "BA": "Bosna i Hercegovina", "RS": "Србија", "KZ": "Қазақстан",
 }
 OFFICIAL = ("official", "de_facto_official")
 
