@@ -16,7 +16,7 @@ namespace vorlan {
 ///
 /// The game makes one at start-up, before any scene, and keeps it to the end. The language is chosen once, from
 /// the profile's saved choice or the device's language; afterwards only `reloadLanguage` changes it, and texts
-/// already on screen stay as they were drawn.
+/// already on screen stay as they were drawn. It reads its files through `resources`, which must outlive it.
 class I18N {
 public:
     /// The language codes in the order of the flags of the options screen.
