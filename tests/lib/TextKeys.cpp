@@ -93,6 +93,37 @@ TEST(TextKeys, TheGameAsksOnlyForListedKeys) {
     for (const auto& [key, file] : unlisted) ADD_FAILURE() << file << " asks for \"" << key << "\", which no file has";
 }
 
+TEST(TextKeys, EveryComposedKeyIsListed) {
+    struct Stem {
+        std::string_view stem;
+        int first, last, step;
+    };
+    const std::set<std::string_view> listed(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
+    for (const auto& [stem, first, last, step] : {
+             Stem{"rank", 1, 4, 1},
+             {"help", 1, 21, 1},
+             {"howToPlay", 1, 5, 1},
+             {"bonus", 5, 25, 5},
+             {"achievementLabel", 1, 16, 1},
+             {"achievementDescription", 1, 16, 1},
+         }) {
+        for (int number = first; number <= last; number += step) {
+            EXPECT_TRUE(listed.contains(std::string(stem) + std::to_string(number))) << stem << number;
+        }
+    }
+    // The store items' labels in id order; the assists, items 9 to 18, also have a description.
+    const std::vector<std::string_view> labels{
+        "shield",      "health",     "hole",        "slow",          "zandrel",
+        "shot",        "planet",     "continue",    "doublePowerup", "doubleResistence",
+        "doubleCoins", "halfPlanet", "multiplier2", "multiplier4",   "jump2",
+        "jump3",       "jump4",      "jump5"};
+    for (std::size_t id = 1; id <= labels.size(); ++id) {
+        const std::string label(labels[id - 1]);
+        EXPECT_TRUE(listed.contains(label)) << label;
+        if (id >= 9) EXPECT_TRUE(listed.contains(label + "Description")) << label;
+    }
+}
+
 TEST(TextKeys, EveryServerErrorHasAText) {
     const std::set<std::string_view> listed(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
     for (std::string_view code : TBL_SERVER_ERRORS) EXPECT_TRUE(listed.contains(code)) << code;
