@@ -1,0 +1,7 @@
+#include "SheetPainter.h"
+
+namespace vorlan::bake {
+
+void addInterfacePainters(PainterRegistry&) {}
+
+}  // namespace vorlan::bake
