@@ -166,19 +166,17 @@ Atlas packAtlas(const SheetInfo& info, const std::vector<Scaled>& frames) {
         area += long(w) * h;
         widest = std::max(widest, w);
     }
-    // Try strips from about the square's side up and keep the smallest picture; ties go to the squarer one.
+    // Try strips of many widths; keep the one with the shortest longest side, and of those the smallest.
     std::optional<Packing> best;
     const int limit = MAX_ATLAS_SIDE / 4;
     for (int width = std::max(widest, 8); width <= limit + GUTTER; width += std::max(4, width / 24)) {
         if (long(width) * limit < area) continue;
         auto packing = packInto(std::min(width, limit + GUTTER), packRects);
         if (!packing) continue;
-        const long size = long(packing->size.width) * packing->size.height;
-        const long bestSize = best ? long(best->size.width) * best->size.height : 0;
-        if (!best || size < bestSize ||
-            (size == bestSize &&
-             std::abs(packing->size.width - packing->size.height) < std::abs(best->size.width - best->size.height)))
-            best = std::move(packing);
+        auto score = [](Box size) {
+            return std::pair(std::max(size.width, size.height), long(size.width) * size.height);
+        };
+        if (!best || score(packing->size) < score(best->size)) best = std::move(packing);
     }
     if (!best)
         throw std::runtime_error(
