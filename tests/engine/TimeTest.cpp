@@ -93,8 +93,9 @@ TEST(Removal, CallbacksThatRemoveTheirOwnScreenAreSafe) {
             sprite.play();
             break;
         }
+        const Ref<Group> held(screen);
         field.run(200);
-        EXPECT_TRUE(screen.isRemoved()) << kind;
+        EXPECT_FALSE(held) << kind;
     }
     EXPECT_EQ(field.root.numChildren(), 0U);
 }

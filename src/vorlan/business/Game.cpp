@@ -30,6 +30,7 @@ Game::Game(const GameDevices& devices, GameSettings settings)
       trt(devices.engine),
       ciphers(this->settings.scorePass, this->settings.cashPass),
       i18n(devices.engine.resources(), savedLanguage(devices.boxes), devices.locale),
+      constants(Constants::forVisibleArea(devices.engine.stage().visibleArea(), this->settings.adKey)),
       jukebox(
           devices.audio, devices.engine.resources(),
           [this](std::chrono::milliseconds period, std::function<bool()> tick) {
@@ -38,8 +39,7 @@ Game::Game(const GameDevices& devices, GameSettings settings)
                   if (!tick()) timer->cancel();
               });
           },
-          devices.sounds),
-      constants(Constants::forVisibleArea(devices.engine.stage().visibleArea(), this->settings.adKey)) {}
+          devices.sounds) {}
 
 }  // namespace vorlan
 

@@ -10,6 +10,7 @@
 #include "vorlan/business/Controller.h"
 #include "vorlan/business/Jukebox.h"
 #include "vorlan/business/Util.h"
+#include "vorlan/business/Wgt.h"
 #include "vorlan/persistence/Ciphers.h"
 
 #include <cstdint>
@@ -71,6 +72,7 @@ public:
     Jukebox jukebox;
     Controller controller{*this};
     Util util{*this};
+    Wgt wgt{*this};
 
     /// The back action of the scene or overlay on top, run when the back key is released; empty for none.
     std::function<void()> globals_bntBackRelease;
