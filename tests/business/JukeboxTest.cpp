@@ -282,5 +282,23 @@ TEST(Jukebox, TheCoinLoopIsOneLoopEverySixtyMilliseconds) {
     }
 }
 
+TEST(Jukebox, TheCoinLoopEndsItsTimerOnTheEnginesClock) {
+    Booth booth;
+    Timers timers;
+    Lifetime game;
+    Jukebox jukebox(booth.audio, booth.resources, repeatingTimer(timers, game));
+    jukebox.activateSounds(true);
+    double now = 0;
+    const auto runFor = [&](double ms) {
+        for (const double end = now + ms; now < end;) timers.step(now += 1000.0 / 60);
+    };
+    jukebox.dispatchEvent({Name::PLAY_SOUND_COINS});
+    runFor(200);
+    jukebox.dispatchEvent({Name::STOP_SOUND_COINS});
+    runFor(1000);
+    EXPECT_EQ(booth.count("coins"), 4);
+    EXPECT_EQ(timers.size(), 0u) << "a stopped loop leaves no timer behind";
+}
+
 }  // namespace
 }  // namespace vorlan
