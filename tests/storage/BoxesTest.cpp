@@ -14,9 +14,10 @@ public:
     std::vector<std::vector<BoxWrite>> commits;
     bool isRefusing = false;
 
-    std::optional<nlohmann::json> load(const std::string& name) override {
+    std::optional<StoredBox> load(const std::string& name) override {
         const auto found = saved.find(name);
-        return found == saved.end() ? std::nullopt : std::optional(found->second);
+        if (found == saved.end()) return std::nullopt;
+        return StoredBox{.content = found->second};
     }
     bool commit(const std::vector<BoxWrite>& writes) override {
         if (isRefusing) return false;

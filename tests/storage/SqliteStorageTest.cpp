@@ -51,12 +51,12 @@ TEST(SqliteStorage, KeepsACommitForTheNextStart) {
     {
         auto storage = folder.open();
         EXPECT_FALSE(storage.load("profile"));
-        EXPECT_TRUE(storage.commit({{.name = "profile", .content = nlohmann::json{{"nCash", "abc"}}},
+        EXPECT_TRUE(storage.commit({{.name = "profile", .content = nlohmann::json{{"nCash", "abc"}}, .isSynced = false},
                                     {.name = "store", .content = nlohmann::json{{"6", {{"v", 10}}}}}}));
         EXPECT_TRUE(storage.commit({{.name = "store"}}));
     }
     auto storage = folder.open();
-    EXPECT_EQ(storage.load("profile"), (nlohmann::json{{"nCash", "abc"}}));
+    EXPECT_EQ(storage.load("profile"), (StoredBox{.content = {{"nCash", "abc"}}, .isSynced = false}));
     EXPECT_FALSE(storage.load("store"));
     EXPECT_TRUE(folder.lines.empty());
 }
@@ -114,9 +114,9 @@ TEST(SqliteStorage, CopiesTheFileBeforeABoxThatIsNotJsonStartsAgain) {
     folder.putRow("store", "{\"1\": {\"i\": 1");
     folder.putRow("stats", "[1, 2]");
     auto storage = folder.open();
-    EXPECT_EQ(storage.load("store"), nlohmann::json::object());
-    EXPECT_EQ(storage.load("stats"), nlohmann::json::object());
-    EXPECT_EQ(storage.load("profile"), (nlohmann::json{{"userName", "Ana"}})) << "the rest stays";
+    EXPECT_EQ(storage.load("store"), StoredBox{});
+    EXPECT_EQ(storage.load("stats"), StoredBox{});
+    EXPECT_EQ(storage.load("profile")->content, (nlohmann::json{{"userName", "Ana"}})) << "the rest stays";
     ASSERT_EQ(folder.copies().size(), 1u) << "one copy for damage found before the next commit";
     EXPECT_EQ(folder.lines.size(), 2u);
     EXPECT_THAT(folder.lines[0], HasSubstr("box store"));
@@ -157,7 +157,7 @@ TEST(SqliteStorage, KeepsTheLastSaveWhenItCannotWriteSaysSoOnceAndResumes) {
     ASSERT_EQ(folder.lines.size(), 1u);
     EXPECT_THAT(folder.lines[0], HasSubstr("cannot save"));
     EXPECT_TRUE(boxes.commit());
-    EXPECT_EQ(storage.load("profile"), (nlohmann::json{{"nCash", 4}}));
+    EXPECT_EQ(storage.load("profile")->content, (nlohmann::json{{"nCash", 4}}));
 }
 
 TEST(SqliteStorage, LeavesTheFilesAloneInAFrameThatSavesNothing) {

@@ -34,6 +34,9 @@ public:
     /// out. False when storage refused it; the changes are kept for the next try.
     bool commit();
 
+    /// Before a value that was read well but cannot be used goes back to its default: see `Storage::keepDamaged`.
+    void keepDamaged(const std::string& what) { storage_.keepDamaged(what); }
+
     /// True while saved changes wait for a commit.
     bool hasPending() const { return !pending_.empty() || !callbacks_.empty(); }
 

@@ -4,9 +4,11 @@
 
 namespace vorlan {
 
-DataBox::DataBox(Boxes& boxes, std::string name, std::optional<nlohmann::json> content)
-    : boxes_(boxes), name_(std::move(name)), isNew_(!content) {
-    content_ = content && content->is_object() ? std::move(*content) : nlohmann::json::object();
+DataBox::DataBox(Boxes& boxes, std::string name, std::optional<StoredBox> stored)
+    : boxes_(boxes), name_(std::move(name)), isNew_(!stored) {
+    if (!stored) return;
+    if (stored->content.is_object()) content_ = std::move(stored->content);
+    isSynced_ = stored->isSynced;
 }
 
 const nlohmann::json& DataBox::get(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/BoxView.h"
+#include "engine/devices/Storage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,7 @@ class Boxes;
 class DataBox {
 public:
     /// A box of which storage holds nothing starts from nothing.
-    DataBox(Boxes& boxes, std::string name, std::optional<nlohmann::json> content);
+    DataBox(Boxes& boxes, std::string name, std::optional<StoredBox> stored);
     DataBox(const DataBox&) = delete;
     DataBox& operator=(const DataBox&) = delete;
 
@@ -68,7 +69,7 @@ private:
 
     Boxes& boxes_;
     std::string name_;
-    nlohmann::json content_;
+    nlohmann::json content_ = nlohmann::json::object();
     std::unique_ptr<BoxView> view_;
     bool isNew_ = false;
     bool isSynced_ = true;

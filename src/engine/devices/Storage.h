@@ -8,6 +8,14 @@
 
 namespace vorlan {
 
+/// One box as storage holds it.
+struct StoredBox {
+    nlohmann::json content = nlohmann::json::object();
+    bool isSynced = true;
+
+    bool operator==(const StoredBox&) const = default;
+};
+
 /// One box's part of a commit: its whole new content, or its removal.
 struct BoxWrite {
     std::string name;
@@ -22,9 +30,9 @@ public:
     virtual ~Storage() = default;
 
     /// What was last committed under `name`, always a JSON object; nothing when the box was never saved. A box that
-    /// cannot be read comes back as an empty object: the storage has then kept a copy of what was there and said
+    /// cannot be read comes back empty: the storage has then kept a copy of what was there and said
     /// where.
-    virtual std::optional<nlohmann::json> load(const std::string& name) = 0;
+    virtual std::optional<StoredBox> load(const std::string& name) = 0;
 
     /// Writes all of `writes` or none of them. On failure what was committed before stays, the storage says so
     /// once, and the caller keeps its changes to try again.

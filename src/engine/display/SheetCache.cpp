@@ -30,6 +30,17 @@ std::string SheetCache::variantPath(std::string_view path) const {
 
 const SheetData& SheetCache::data(const Sheet& sheet) {
     if (const auto found = data_.find(&sheet); found != data_.end()) return found->second;
+    if (sheet.isGrid()) {
+        const auto& grid = sheet.grid;
+        const int rows = (sheet.frameCount + grid.columns - 1) / grid.columns;
+        SheetData data{grid.columns * grid.frameWidth, rows * grid.frameHeight, {}};
+        for (int i = 0; i < sheet.frameCount; ++i) {
+            const int x = i % grid.columns * grid.frameWidth;
+            const int y = i / grid.columns * grid.frameHeight;
+            data.frames.push_back({x, y, grid.frameWidth, grid.frameHeight, 0, 0, grid.frameWidth, grid.frameHeight});
+        }
+        return data_.emplace(&sheet, std::move(data)).first->second;
+    }
     const std::string path = definitionPath(sheet.image);
     const auto text = resources_.read(path);
     if (!text) throw std::runtime_error(fmt::format("{}: missing; build the resources again", path));

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* SQL_SCHEMA =
     "CREATE TABLE IF NOT EXISTS boxes (name TEXT PRIMARY KEY, content TEXT NOT NULL, sync INTEGER NOT NULL)";
-constexpr const char* SQL_LOAD = "SELECT content FROM boxes WHERE name = ?";
+constexpr const char* SQL_LOAD = "SELECT content, sync FROM boxes WHERE name = ?";
 constexpr const char* SQL_WRITE =
     "INSERT INTO boxes (name, content, sync) VALUES (?, ?, ?) "
     "ON CONFLICT (name) DO UPDATE SET content = excluded.content, sync = excluded.sync";
@@ -120,13 +120,15 @@ void SqliteStorage::moveAside(const std::string& why) {
     isCopyCurrent_ = true;
 }
 
-std::optional<nlohmann::json> SqliteStorage::load(const std::string& name) {
+std::optional<StoredBox> SqliteStorage::load(const std::string& name) {
     std::string text;
+    bool isSynced = true;
     try {
         SQLite::Statement query(*db_, SQL_LOAD);
         query.bind(1, name);
         if (!query.executeStep()) return std::nullopt;
         text = query.getColumn(0).getString();
+        isSynced = query.getColumn(1).getInt() != 0;
     } catch (const SQLite::Exception& error) {
         if (!isDamage(error)) {
             // Going on with defaults would save them over the player's data.
@@ -136,14 +138,14 @@ std::optional<nlohmann::json> SqliteStorage::load(const std::string& name) {
                             file_.string(), error.what()));
         }
         keepDamaged(fmt::format("box {} cannot be read ({})", name, error.what()));
-        return nlohmann::json::object();
+        return StoredBox{};
     }
     auto content = nlohmann::json::parse(text, nullptr, false);
     if (!content.is_object()) {
         keepDamaged(fmt::format("box {} is not a JSON object", name));
-        return nlohmann::json::object();
+        return StoredBox{};
     }
-    return content;
+    return StoredBox{.content = std::move(content), .isSynced = isSynced};
 }
 
 bool SqliteStorage::commit(const std::vector<BoxWrite>& writes) {

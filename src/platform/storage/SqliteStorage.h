@@ -30,7 +30,7 @@ public:
     explicit SqliteStorage(std::filesystem::path folder, Say say = {});
     ~SqliteStorage() override;
 
-    std::optional<nlohmann::json> load(const std::string& name) override;
+    std::optional<StoredBox> load(const std::string& name) override;
     bool commit(const std::vector<BoxWrite>& writes) override;
     void keepDamaged(const std::string& what) override;
 

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/devices/Calendar.h"
 
+#include <memory>
+
 namespace vorlan {
 
 Game::Game(const GameDevices& devices, GameSettings settings)
@@ -13,10 +15,14 @@ Game::Game(const GameDevices& devices, GameSettings settings)
       settings(std::move(settings)),
       random(Random::seedFromClock(devices.calendar.now())),
       trt(devices.engine),
+      jukebox(devices.audio, devices.engine.resources(),
+              [this](std::chrono::milliseconds period, std::function<bool()> tick) {
+                  auto timer = std::make_shared<TimerHandle>();
+                  *timer = engine.timers().every(period, 0, lifetime, [timer, tick = std::move(tick)](int) {
+                      if (!tick()) timer->cancel();
+                  });
+              },
+              devices.sounds),
       constants(Constants::forVisibleArea(devices.engine.stage().visibleArea(), this->settings.adKey)) {}
-
-void Game::playMusic(int musicId) {
-    currentMusic_ = musicId;
-}
 
 }  // namespace vorlan

@@ -3,6 +3,7 @@
 #include "engine/core/Lifetime.h"
 #include "lib/Random.h"
 #include "lib/Trt.h"
+#include "vorlan/business/Jukebox.h"
 #include "vorlan/business/Constants.h"
 #include "vorlan/business/Controller.h"
 #include "vorlan/business/Util.h"
@@ -25,6 +26,8 @@ struct GameDevices {
     const Calendar& calendar;
     AudioDevice& audio;
     Http& http;
+    /// Hears what the game plays, as the headless game does to list it.
+    JukeboxObserver sounds;
 };
 
 /// The settings that the game's own code reads.
@@ -53,6 +56,7 @@ public:
     Random random;
     Trt trt;
     Constants constants;
+    Jukebox jukebox;
     Controller controller{*this};
     Util util{*this};
 
@@ -61,13 +65,9 @@ public:
     /// When the application was suspended during a run, in the calendar's seconds.
     std::optional<std::int64_t> TIME_PAUSED;
 
-    /// Starts the music of `musicId` (0 for none) if music is on.
-    void playMusic(int musicId);
-    /// The music that plays now, 0 for none.
-    int currentMusic() const { return currentMusic_; }
-
-private:
-    int currentMusic_ = 0;
+    /// Starts the music of `musicId` if music is on.
+    void playMusic(int musicId) { jukebox.dispatchEvent({JukeboxEvent::Name::PLAY_MUSIC, musicId}); }
+    void playSound(SoundId sound) { jukebox.dispatchEvent({JukeboxEvent::Name::PLAY_SOUND, sound}); }
 };
 
 }  // namespace vorlan
