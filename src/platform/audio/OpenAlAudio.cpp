@@ -43,10 +43,10 @@ std::unique_ptr<AudioDevice> OpenAlAudio::open(std::ostream& log, const char* de
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::openLoopback(int rate) {
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
-    if (!device) throw std::runtime_error("vorlan: OpenAL has no loopback device: install OpenAL Soft");
+    if (!device) throw std::runtime_error("OpenAL has no loopback device: install OpenAL Soft");
     if (!alcIsRenderFormatSupportedSOFT(device, rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
         alcCloseDevice(device);
-        throw std::runtime_error("vorlan: the loopback device cannot mix floats at " + std::to_string(rate) + " Hz");
+        throw std::runtime_error("the loopback device cannot mix floats at " + std::to_string(rate) + " Hz");
     }
     // Floats are mixed without dither, and with no limiter or head model nothing else colours the mix.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
@@ -63,7 +63,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::openLoopback(int rate) {
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         alcCloseDevice(device);
-        throw std::runtime_error("vorlan: the loopback device gives no context");
+        throw std::runtime_error("the loopback device gives no context");
     }
     return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(device, context, true));
 }
