@@ -7,8 +7,12 @@
 #include "platform/audio/AlStream.h"
 #include "platform/audio/SilentAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -28,10 +32,27 @@ ALint sourceState(ALuint source) {
     return state;
 }
 
+/// Opening tries every sound system of the machine in turn, and those that are missing complain on standard error in
+/// many lines. The game says once, itself, what it means for the player.
+ALCdevice* openQuietly(const char* deviceName) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(deviceName);
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (nowhere >= 0) close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAlAudio::open(std::ostream& log, const char* deviceName) {
-    if (ALCdevice* device = alcOpenDevice(deviceName)) {
+    if (ALCdevice* device = openQuietly(deviceName)) {
         if (ALCcontext* context = alcCreateContext(device, nullptr)) {
             return std::unique_ptr<AudioDevice>(new OpenAlAudio(device, context, false));
         }
