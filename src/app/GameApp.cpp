@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "engine/devices/Audio.h"
+#include "engine/devices/Http.h"
 #include "engine/devices/Window.h"
 #include "engine/display/Canvas.h"
 #include "vorlan/controller/scenes/SceneList.h"
@@ -11,7 +13,7 @@ GameApp::GameApp(const AppDevices& devices, const Settings& settings)
     Canvas& canvas = devices.window.canvas();
     engine_.resize(canvas.width(), canvas.height());
     game_ = std::make_unique<Game>(
-        GameDevices{engine_, devices.calendar, devices.audio, devices.http, devices.sounds},
+        GameDevices{engine_, devices.calendar, devices.audio, devices.http, boxes_, devices.locale, devices.sounds},
         GameSettings{settings.adKey, settings.scorePass, settings.cashPass});
     engine_.onEndOfFrame(lifetime_, [this] { boxes_.endFrame(); });
     engine_.onSystem(lifetime_, [this](SystemInput event) {

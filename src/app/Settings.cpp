@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "cipher/Cipher.h"
+#include "vorlan/persistence/Ciphers.h"
 
 #include <fmt/format.h>
 #include <CLI/App.hpp>
@@ -17,8 +18,6 @@ namespace {
 /// The advertising service's key that ships with the game.
 constexpr const char* DEFAULT_AD_KEY =
     "vrl7Qm2Kx9Tb4Wn8Zc3Hp6Jd1Fg5Ys0Le_Ua4Ro9Ni2Mk7Bv3Cx8Zq1Wt6Ep5Hs0Dg_Jf4Ly9Ka2Pu7Om3In8Ub1";
-/// The pass phrase that keeps the coin balance from being edited by hand.
-constexpr const char* DEFAULT_CASH_PASS = "Hm4tZr8Wq2Xc6Vb9Nk3L";
 
 std::filesystem::path fromEnvironment(const char* variable, const char* fallbackUnderHome) {
     if (const char* value = std::getenv(variable); value && *value) return value;
@@ -42,7 +41,7 @@ std::filesystem::path defaultCacheDir() {
 
 void addSettings(CLI::App& app, Settings& settings, bool readsSettingsFile) {
     settings.scorePass = std::string(DEFAULT_SCORE_PASS);
-    settings.cashPass = DEFAULT_CASH_PASS;
+    settings.cashPass = std::string(DEFAULT_CASH_PASS);
     settings.adKey = DEFAULT_AD_KEY;
     app.add_option("--data-dir", settings.dataDir, "Where the saved data lives")->type_name("DIR");
     app.add_flag("--fullscreen", settings.fullscreen, "Fill the screen");

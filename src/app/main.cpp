@@ -10,10 +10,10 @@
 #include "platform/text/MakeTextRasterizer.h"
 #include "platform/window/OpenWindow.h"
 
+#include <fmt/format.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <fmt/format.h>
 
 #include <chrono>
 #include <iostream>
@@ -23,9 +23,9 @@ namespace {
 int play(const vorlan::Settings& settings) {
     using namespace vorlan;
     const auto share = programFolder().parent_path() / "share" / "vorlan";
-    if (!std::filesystem::is_directory(share / "data")) {
-        throw std::runtime_error(fmt::format("no resources in {}; build them with ./run or install the game again",
-                                             share.string()));
+    if (!std::filesystem::is_directory(share / "languages")) {
+        throw std::runtime_error(
+            fmt::format("no resources in {}; build them with ./run or install the game again", share.string()));
     }
     const Resources resources({share});
     auto window = openWindow({.size = {settings.width, settings.height},
@@ -37,8 +37,7 @@ int play(const vorlan::Settings& settings) {
     SqliteStorage storage(settings.dataDir, [](const std::string& line) { std::cerr << "vorlan: " << line << '\n'; });
     const SystemCalendar calendar;
 
-    GameApp app({*window, *texts, *audio, http, storage, calendar, resources, localeFromEnvironment(), {}},
-                settings);
+    GameApp app({*window, *texts, *audio, http, storage, calendar, resources, localeFromEnvironment(), {}}, settings);
     app.start();
     auto last = std::chrono::steady_clock::now();
     bool drawnSinceSuspend = false;

@@ -42,8 +42,11 @@ void listLeaves(const DisplayObject& object, double alpha, Json& leaves) {
         return;
     }
     const Bounds box = object.stageBounds();
-    Json leaf{{"x", tidy(box.centre().x)}, {"y", tidy(box.centre().y)}, {"w", tidy(box.width())},
-              {"h", tidy(box.height())}, {"alpha", tidy(seen)}};
+    Json leaf{{"x", tidy(box.centre().x)},
+              {"y", tidy(box.centre().y)},
+              {"w", tidy(box.width())},
+              {"h", tidy(box.height())},
+              {"alpha", tidy(seen)}};
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
         leaf["sheet"] = std::filesystem::path(sprite->sheet().image).stem().string();
         leaf["frame"] = sprite->frame();
@@ -77,7 +80,9 @@ void Drive::finger(const std::string& verb, std::istream& words) {
     double x = 0;
     double y = 0;
     if (!(words >> id >> x >> y)) throw std::invalid_argument(verb + " needs ID X Y");
-    const TouchPhase phase = verb == "down" ? TouchPhase::BEGAN : verb == "move" ? TouchPhase::MOVED : TouchPhase::ENDED;
+    const TouchPhase phase = verb == "down"   ? TouchPhase::BEGAN
+                             : verb == "move" ? TouchPhase::MOVED
+                                              : TouchPhase::ENDED;
     const Point pixels = app_.engine().stage().screenTransform().apply({x, y});
     app_.engine().deliver(PointerInput{id, phase, pixels});
 }
@@ -149,7 +154,7 @@ Json Drive::command(const std::string& line) {
             return {{"ok", true}};
         }
         if (verb == "suspend" || verb == "resume" || verb == "memory") {
-            const SystemInput event = verb == "suspend" ? SystemInput::SUSPEND
+            const SystemInput event = verb == "suspend"  ? SystemInput::SUSPEND
                                       : verb == "resume" ? SystemInput::RESUME
                                                          : SystemInput::MEMORY_WARNING;
             if (!app_.hasExited()) app_.engine().deliver(event);
@@ -173,6 +178,7 @@ Json Drive::command(const std::string& line) {
             std::getline(words, text);
             const auto value = nlohmann::json::parse(text, nullptr, false);
             if (value.is_discarded()) return failure("box " + name + " " + key + ": the value is not JSON");
+            if (!box.toJson().is_object()) return failure("box " + name + " is not an object");
             box.set(key, value);
             box.save();
             return {{"ok", true}};
@@ -185,7 +191,8 @@ Json Drive::command(const std::string& line) {
             return {{"ok", true}, {"drawCalls", window_.canvas().drawCalls()}};
         }
         return failure(verb.empty() ? "an empty line is no command" : "unknown command: " + verb);
-    } catch (const std::exception& error) {
+    } catch (const std::invalid_argument& error) {
+        // A bad command; a fault of the game itself goes on up and ends the program.
         return failure(error.what());
     }
 }

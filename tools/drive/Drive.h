@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameApp.h"
+#include "engine/devices/Calendar.h"
 
 #include <nlohmann/json.hpp>
 

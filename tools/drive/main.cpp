@@ -10,10 +10,10 @@
 #include "platform/text/MakeTextRasterizer.h"
 #include "platform/window/OpenWindow.h"
 
+#include <fmt/format.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <fmt/format.h>
 
 #include <iostream>
 
@@ -30,7 +30,7 @@ struct DriveOptions {
 int drive(const DriveOptions& options) {
     using namespace vorlan;
     const auto share = programFolder().parent_path() / "share" / "vorlan";
-    if (!std::filesystem::is_directory(share / "data")) {
+    if (!std::filesystem::is_directory(share / "languages")) {
         throw std::runtime_error(fmt::format("no resources in {}; build them with ./run", share.string()));
     }
     std::vector<std::filesystem::path> folders;
@@ -47,10 +47,14 @@ int drive(const DriveOptions& options) {
 
     Drive* driver = nullptr;
     JukeboxObserver sounds{
-        .sound = [&](SoundId id) { driver->note({{"sound", std::string(soundName(id))}}); },
-        .music = [&](std::optional<std::string_view> stream) {
-            driver->note({{"music", stream ? nlohmann::ordered_json(std::string(*stream)) : nullptr}});
-        },
+        .sound =
+            [&](SoundId id) {
+                driver->note({{"sound", std::string(soundName(id))}});
+            },
+        .music =
+            [&](std::optional<std::string_view> stream) {
+                driver->note({{"music", stream ? nlohmann::ordered_json(std::string(*stream)) : nullptr}});
+            },
     };
     GameApp app({*window, *texts, audio, http, storage, calendar, resources, Locale::parse(options.locale), sounds},
                 options.settings);
@@ -73,10 +77,13 @@ int main(int argc, char** argv) {
     DriveOptions options;
     vorlan::addSettings(cli, options.settings, false);
     cli.get_option("--data-dir")->required();
-    cli.add_option("--size", options.size, "The screen in pixels", true)->type_name("WxH");
-    cli.add_option("--clock", options.clock, "The calendar at start, in seconds; also the random seed", true)
+    cli.add_option("--size", options.size, "The screen in pixels")->capture_default_str()->type_name("WxH");
+    cli.add_option("--clock", options.clock, "The calendar at start, in seconds; also the random seed")
+        ->capture_default_str()
         ->type_name("SECONDS");
-    cli.add_option("--locale", options.locale, "The device's language and country", true)->type_name("NAME");
+    cli.add_option("--locale", options.locale, "The device's language and country")
+        ->capture_default_str()
+        ->type_name("NAME");
     cli.add_option("--resources", options.resources, "Looked into first for every resource file")->type_name("DIR");
     try {
         cli.parse(argc, argv);

@@ -1,9 +1,39 @@
 #include "vorlan/business/Controller.h"
 
 #include "engine/Engine.h"
+#include "engine/devices/Resources.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/persistence/Persistence.h"
+
+#include <stdexcept>
 
 namespace vorlan {
+namespace {
+
+constexpr const char* WAVE_TABLE = "data/waves_gameplay.json";
+
+}  // namespace
+
+Controller::Controller(Game& game) : game_(game) {}
+
+Controller::~Controller() = default;
+
+void Controller::init() {
+    const auto text = game_.engine.resources().read(WAVE_TABLE);
+    if (!text) throw std::runtime_error(std::string(WAVE_TABLE) + ": missing; build the resources again");
+    auto table = nlohmann::json::parse(*text, nullptr, false);
+    if (table.is_discarded() || !table.is_array()) {
+        throw std::runtime_error(std::string(WAVE_TABLE) + ": not a JSON list of sets; mend it or build it again");
+    }
+    waveTable_ = std::move(table);
+    if (launchTimer_) launchTimer_->removeSelf();
+    launchTimer_ = &game_.engine.stage().add<Group>();
+    launchTimer_->x = launchTimer_->y = -1000;
+    launchTimer_->isVisible = false;
+    data_ = std::make_unique<Persistence>(game_.boxes, game_.ciphers, game_.calendar,
+                                          I18N::chooseLanguage(std::nullopt, game_.locale),
+                                          [this](std::string_view key) { return game_.i18n.getString(key); });
+}
 
 bool Controller::validateNextStatus(int next) const {
     if (next == status || status < 0 || status >= STATUS_COUNT) return false;

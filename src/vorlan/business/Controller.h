@@ -3,10 +3,15 @@
 #include "vorlan/business/Status.h"
 
 #include <any>
+#include <memory>
+
+#include <nlohmann/json.hpp>
 
 namespace vorlan {
 
 class Game;
+class Group;
+class Persistence;
 
 /// The game director: it holds the game status, decides which status may follow which, starts the music of a
 /// status and opens the overlay of a status. The wave launcher, the tutorial driver and the mission checks are its
@@ -16,7 +21,8 @@ public:
     static constexpr int NUM_MAX_STAGES = 4;
     static constexpr int NUM_MAX_WAVELETS = 3;
 
-    explicit Controller(Game& game) : game_(game) {}
+    explicit Controller(Game& game);
+    ~Controller();
 
     /// The nebula the launcher is in; 1 at every run start.
     int numCurrentNebula = 1;
@@ -38,11 +44,23 @@ public:
     /// overlay sets its own status when it has shown.
     bool showSceneOverlay(int status, std::any params = {}, bool force = false);
 
+    /// Reads the wave table and makes a new saved-data object, replacing those of an earlier call. A wave table
+    /// that is missing or is not JSON ends the program with one line that says so.
+    void init();
+    /// The saved data of the latest `init`; ask for it at the moment of use, since `init` replaces it.
+    Persistence& getData() const { return *data_; }
+    bool hasData() const { return data_ != nullptr; }
+    const nlohmann::json& waveTable() const { return waveTable_; }
+
     /// The music that entering `next` from `current` starts, 0 for none.
     static int entryMusic(int current, int next);
 
 private:
     Game& game_;
+    nlohmann::json waveTable_;
+    /// The invisible object on which the launcher's game-time waits run.
+    Group* launchTimer_ = nullptr;
+    std::unique_ptr<Persistence> data_;
 };
 
 }  // namespace vorlan

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "engine/devices/Locale.h"
+#include "engine/display/Shapes.h"
+#include "lib/I18N.h"
 #include "lib/Random.h"
 #include "lib/Trt.h"
-#include "vorlan/business/Jukebox.h"
 #include "vorlan/business/Constants.h"
 #include "vorlan/business/Controller.h"
+#include "vorlan/business/Jukebox.h"
 #include "vorlan/business/Util.h"
+#include "vorlan/persistence/Ciphers.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +20,9 @@
 namespace vorlan {
 
 class AudioDevice;
+class Boxes;
 class Calendar;
+class Rect;
 class Engine;
 class Http;
 
@@ -26,6 +32,8 @@ struct GameDevices {
     const Calendar& calendar;
     AudioDevice& audio;
     Http& http;
+    Boxes& boxes;
+    Locale locale;
     /// Hears what the game plays, as the headless game does to list it.
     JukeboxObserver sounds;
 };
@@ -49,12 +57,16 @@ public:
     const Calendar& calendar;
     AudioDevice& audio;
     Http& http;
+    Boxes& boxes;
+    const Locale locale;
     const GameSettings settings;
 
     /// What lives as long as the game: its own listeners and timers.
     Lifetime lifetime;
     Random random;
     Trt trt;
+    const Ciphers ciphers;
+    I18N i18n;
     Constants constants;
     Jukebox jukebox;
     Controller controller{*this};
@@ -65,9 +77,18 @@ public:
     /// When the application was suspended during a run, in the calendar's seconds.
     std::optional<std::int64_t> TIME_PAUSED;
 
+    /// The full-screen backdrop that stands behind every scene, made when first asked for.
+    Rect& backdrop();
+    /// The scenes and their overlays seen or not: a screen that leaves through the trampoline hides them all, so
+    /// that no picture between flashes, and the next one shows them again.
+    void setStageVisible(bool isVisible);
+
     /// Starts the music of `musicId` if music is on.
     void playMusic(int musicId) { jukebox.dispatchEvent({JukeboxEvent::Name::PLAY_MUSIC, musicId}); }
     void playSound(SoundId sound) { jukebox.dispatchEvent({JukeboxEvent::Name::PLAY_SOUND, sound}); }
+
+private:
+    Ref<Rect> backdrop_;
 };
 
 }  // namespace vorlan

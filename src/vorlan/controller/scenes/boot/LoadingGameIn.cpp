@@ -6,6 +6,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/boot/Logo.h"
+#include "vorlan/persistence/Persistence.h"
 
 namespace vorlan {
 namespace {
