@@ -33,12 +33,7 @@ Game::Game(const GameDevices& devices, GameSettings settings)
       constants(Constants::forVisibleArea(devices.engine.stage().visibleArea(), this->settings.adKey)),
       jukebox(
           devices.audio, devices.engine.resources(),
-          [this](std::chrono::milliseconds period, std::function<bool()> tick) {
-              auto timer = std::make_shared<TimerHandle>();
-              *timer = engine.timers().every(period, 0, lifetime, [timer, tick = std::move(tick)](int) {
-                  if (!tick()) timer->cancel();
-              });
-          },
+          repeatingTimer(devices.engine.timers(), lifetime),
           devices.sounds) {}
 
 }  // namespace vorlan

@@ -11,10 +11,12 @@
 namespace vorlan {
 
 std::string formatNumber(std::int64_t number) {
-    std::string text = std::to_string(number);
-    const std::size_t first = text.front() == '-' ? 1 : 0;
-    for (auto at = static_cast<std::ptrdiff_t>(text.size()) - 3; at > static_cast<std::ptrdiff_t>(first); at -= 3) {
-        text.insert(std::size_t(at), ",");
+    const std::string digits = std::to_string(number);
+    const std::size_t sign = digits.front() == '-' ? 1 : 0;
+    std::string text = digits.substr(0, sign);
+    for (std::size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
     }
     return text;
 }
