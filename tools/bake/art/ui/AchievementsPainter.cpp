@@ -15,8 +15,8 @@ namespace {
 /// The symbol of mission type t at place t − 1: time played, days in a row, nebulas without damage, games,
 /// score, stones, power-ups, the four combos, black holes, spaceships, ice, special moves, nebula reached.
 constexpr std::string_view TBL_SYMBOLS[]{
-    "stopwatch", "calendarCheck", "shieldStar", "gamepad", "star",  "rockCrack", "jewelCircle", "combo1",
-    "combo2",    "combo3",        "combo4",     "spiral",  "ship",  "crystal",   "sunBlades",   "nebulaFlag",
+    "stopwatch", "calendarCheck", "shieldStar", "gamepad", "star", "rockCrack", "jewelCircle", "combo1",
+    "combo2",    "combo3",        "combo4",     "spiral",  "ship", "crystal",   "sunBlades",   "nebulaFlag",
 };
 static_assert(std::size(TBL_SYMBOLS) == infoAchievements::MISSION_ICONS.count);
 
