@@ -51,4 +51,11 @@ private:
     mutable std::array<Field, 4> tiles_;
 };
 
+/// Noise that varies round the centre and hardly at all outwards, for rays and flames: read it from a sampler
+/// made with feature size 2 pi / count. (ox, oy) moves the pattern; walking it round a circle loops an animation.
+inline float spokes(const Noise::Sampler& s, float x, float y, float drift = .004f, float ox = 0, float oy = 0) {
+    float r = std::hypot(x, y) + 1e-3f, k = (1 + r * drift) / r;
+    return s(x * k + ox, y * k + oy);
+}
+
 }  // namespace vorlan::bake

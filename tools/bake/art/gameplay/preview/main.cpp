@@ -1,6 +1,8 @@
 // Paints the gameplay pictures and lays them out on sheets over a sky, so that a painter can judge them side by
 // side: vorlan-art-preview OUTPUT-FOLDER [SCALE]. Each subject goes to its own PNG.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -9,6 +11,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "gameplay/Star.h"
 #include "gameplay/Stone.h"
 #include "kit/Color.h"
 
@@ -53,6 +56,33 @@ void write(const std::string& path, const std::vector<Image>& pictures, Color sk
     stbi_write_png(path.c_str(), width, height, 3, bytes.data(), width * 3);
 }
 
+// Draws a sprite centred on (cx, cy) pixels of the canvas at a scale, tinted and faded as the game would.
+void place(Image& canvas, const Image& sprite, float cx, float cy, float scale = 1, float alpha = 1,
+           Color tint = {1, 1, 1}) {
+    int w = int(float(sprite.width()) * scale), h = int(float(sprite.height()) * scale);
+    int x0 = int(cx - float(w) / 2), y0 = int(cy - float(h) / 2);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            int x = x0 + i, y = y0 + j;
+            if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height()) continue;
+            float sx = std::min(float(i) / scale, float(sprite.width() - 1));
+            float sy = std::min(float(j) / scale, float(sprite.height() - 1));
+            Rgba p = sprite.at(int(sx), int(sy));
+            p = {p.r * tint.r * alpha, p.g * tint.g * alpha, p.b * tint.b * alpha, p.a * alpha};
+            canvas.at(x, y) = over(p, canvas.at(x, y));
+        }
+}
+
+Image gradientSky(int width, int height, Color inner, Color outer) {
+    Image out(width, height);
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            float r = std::hypot(float(i - width / 2), float(j - height / 2)) / float(width) / .42f;
+            out.at(i, j) = paint(mix(inner, outer, std::min(r, 1.f)) * .85f, 1);
+        }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +108,27 @@ int main(int argc, char** argv) {
                     for (float size : {28.f, 42.f, 64.f})
                         for (int seed = 1; seed <= 3; ++seed) out.push_back(paintStone(studio, size, seed + int(size)));
                     return out;
+                }),
+          sky);
+    write(folder + "/star.png",
+          timed("star",
+                [&] {
+                    std::vector<Image> out{star::glow(studio), star::core(studio)};
+                    for (int k = 0; k < 4; ++k) out.push_back(star::halo(studio, k * 6, 24));
+                    for (int k = 0; k < 4; ++k) out.push_back(star::body(studio, k * 27, 110));
+                    for (int k = 0; k < 12; k += 3) out.push_back(star::flame(studio, k, 12));
+                    for (int k = 0; k < 5; ++k) out.push_back(star::blast(studio, k, 5));
+                    Image scene = gradientSky(int(300 * studio.scale), int(200 * studio.scale), Color{1, .9f, .3f},
+                                              Color{.7f, 0, .2f});
+                    for (int k = 0; k < 2; ++k) {
+                        float cx = float(scene.width()) * (k ? .72f : .28f), cy = float(scene.height()) / 2;
+                        float health = k ? .35f : 1;
+                        place(scene, out[0], cx, cy, 2, health);
+                        place(scene, out[2], cx, cy, 1, health);
+                        place(scene, out[1], cx, cy, .95f);
+                        place(scene, out[6], cx, cy, 1, health);
+                    }
+                    return std::vector<Image>{scene};
                 }),
           sky);
 }
