@@ -1,8 +1,15 @@
+#include <memory>
+
 #include "SheetPainter.h"
+#include "gameplay/StarSheet.h"
+#include "sheets/infoStar.h"
 
 namespace vorlan::bake {
 
-// The gameplay sheets' painters register here, one line a sheet.
-void addGameplayPainters(PainterRegistry&) {}
+// The gameplay sheets' painters register here, one line a sheet. They share one noise.
+void addGameplayPainters(PainterRegistry& painters) {
+    auto noise = std::make_shared<const Noise>();
+    painters.add(infoStar::INFO, std::make_unique<StarSheet>(noise));
+}
 
 }  // namespace vorlan::bake

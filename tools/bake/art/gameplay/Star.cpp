@@ -1,5 +1,6 @@
 #include "gameplay/Star.h"
 
+#include <array>
 #include <cmath>
 
 #include "kit/Color.h"
@@ -44,16 +45,16 @@ float phaseOf(int frame, int count) {
 }  // namespace
 
 Image glow(const Studio& studio) {
-    Box box = studio.box(85);
+    Box box = studio.box();
     auto rays = studio.sampler(Noise::SOFT, 2 * PI / 20, 5);
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float hx, float hy) {
         float x = hx * 2, y = hy * 2, r = std::hypot(x, y), out_ = std::max(r - RADIUS, 0.f);
-        float fade = step(85, 40, r);
+        float fade = step(62, 32, r);
         float ray = std::exp(-out_ / (15 * std::exp(.55f * spokes(rays, x, y, 0))));
         float spikes = 0;
         for (int k = 0; k < 4; ++k) {
-            float length = std::array<float, 4>{84, 52, 70, 48}[std::size_t(k)];
+            float length = std::array<float, 4>{62, 40, 54, 36}[std::size_t(k)];
             float a = .2f + float(k) * PI / 4, c = std::cos(a), s = std::sin(a);
             float u = x * c - y * s, v = x * s + y * c;
             float taper = clamp01(1 - std::abs(u) / length);
@@ -68,11 +69,12 @@ Image glow(const Studio& studio) {
 }
 
 Image halo(const Studio& studio, int frame, int count) {
-    Box box = studio.box(130);
+    Box box = studio.box();
     Flames flames(studio);
     float phase = phaseOf(frame, count);
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float x, float y) {
+        if (std::hypot(x, y) > 64) return;
         float f = flames(x, y, phase);
         lay(out.pixels()[i], FLAMES(f), step(.08f, .55f, f));
     });
@@ -80,7 +82,7 @@ Image halo(const Studio& studio, int frame, int count) {
 }
 
 Image core(const Studio& studio) {
-    Box box = studio.box(52);
+    Box box = studio.box();
     auto puff = studio.sampler(Noise::PUFF, 2.2f, 7), fbm = studio.sampler(Noise::FBM, 7, 8);
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float x, float y) {
@@ -89,14 +91,14 @@ Image core(const Studio& studio) {
         float p = x / (1 + z), q = y / (1 + z);
         float grain = .04f * puff(p, q) + .03f * fbm(p, q);
         Rgba& px = out.pixels()[i];
-        lay(px, CORONA(r), .55f * std::exp(-out_ / 2.2f) * step(26, 22, r));
+        lay(px, CORONA(r), .55f * std::exp(-out_ / 2.2f) * step(24, 21, r));
         lay(px, FACE(.16f + 1.05f * z + grain), step(20.4f, 19.4f, r));
     });
     return studio.finish(out);
 }
 
 Image body(const Studio& studio, int frame, int count) {
-    Box box = studio.box(64);
+    Box box = studio.box();
     auto puff = studio.sampler(Noise::PUFF, 2.2f, 7), fbm = studio.sampler(Noise::FBM, 7, 8);
     auto limb = studio.sampler(Noise::FBM, 2 * PI / 8, 9);
     auto warpX = studio.sampler(Noise::SOFT, 4, 6), warpY = studio.sampler(Noise::SOFT, 4, 506);
@@ -106,6 +108,7 @@ Image body(const Studio& studio, int frame, int count) {
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float x, float y) {
         float r = std::hypot(x, y), out_ = std::max(r - RADIUS, 0.f);
+        if (r > 32) return;
         float z = std::sqrt(clamp01(1 - (r / 20.3f) * (r / 20.3f)));
         // The face is read off a sphere, so the cells crowd towards the limb; the loop walks the noise in a circle.
         float u = x / (1 + z) + ox, v = y / (1 + z) + oy;
@@ -124,7 +127,7 @@ Image body(const Studio& studio, int frame, int count) {
 }
 
 Image flame(const Studio& studio, int frame, int count) {
-    Box box = studio.box(170);
+    Box box = studio.box();
     Flames flames(studio);
     float t = (float(frame) + .5f) / float(count);
     float reach = .7f + 1.5f * (1 - (1 - t) * (1 - t) * (1 - t)), fade = std::pow(1 - t, 1.3f) * step(0, .12f, t);
@@ -133,14 +136,14 @@ Image flame(const Studio& studio, int frame, int count) {
         float f = flames(x, y, 1.3f + t * 1.2f, reach);
         float r = std::hypot(x, y);
         Rgba& px = out.pixels()[i];
-        lay(px, GLOW(r), .35f * fade * std::exp(-std::max(r - RADIUS, 0.f) / (14 * reach)) * step(85, 60, r));
+        lay(px, GLOW(r), .35f * fade * std::exp(-std::max(r - RADIUS, 0.f) / (14 * reach)) * step(80, 60, r));
         lay(px, FLAMES(f + .15f), step(.06f, .5f, f) * fade);
     });
     return studio.finish(out);
 }
 
 Image blast(const Studio& studio, int frame, int count) {
-    Box box = studio.box(64);
+    Box box = studio.box();
     auto tear = studio.sampler(Noise::FBM, 2 * PI / 9, 11);
     float t = float(frame) / float(std::max(count - 1, 1));
     float swell = 1 - (1 - t) * (1 - t) * (1 - t);

@@ -7,10 +7,10 @@ namespace vorlan::bake {
 /// The pictures of the star that the player defends, radius 20 points. The core disc is never tinted and
 /// carries the white and the golden limb; everything else is painted pale, so that the nebula's tint colours it
 /// and the fading with health shows. Loops are animated by walking the noise round a circle, so their last frame
-/// runs on into their first. A frame of `count` is given as `frame` from 0.
+/// runs on into their first. A frame of `count` is given as `frame` from 0. Each fills the studio's box.
 namespace star {
 
-/// The wide soft glow and the long spikes, drawn at double size: 85 points across.
+/// The wide soft glow and the long spikes, drawn at double size.
 Image glow(const Studio& studio);
 /// One of the halo's loop of flames round the disc.
 Image halo(const Studio& studio, int frame, int count);

@@ -24,10 +24,11 @@ struct Crater {
 
 }  // namespace
 
-Image paintStone(const Studio& studio, float size, int seed) {
+Image paintStone(const Studio& studio, int seed) {
     Random random(std::uint64_t(seed) * 31 + 5);
-    float radius = size / 2;
-    Box box = studio.box(size * 1.3f + 6);
+    // The ink line and its soft shade need room inside the box.
+    float size = studio.width * .82f, radius = size / 2;
+    Box box = studio.box();
     std::size_t n = std::size_t(box.columns()) * box.rows();
     auto warpX = studio.sampler(Noise::FBM, .7f, seed), warpY = studio.sampler(Noise::FBM, .7f, seed + 500);
 

@@ -1,19 +1,23 @@
-// Paints the gameplay pictures and lays them out on sheets over a sky, so that a painter can judge them side by
-// side: vorlan-art-preview OUTPUT-FOLDER [SCALE]. Each subject goes to its own PNG.
+// Paints the gameplay sheets and lays their frames out over a sky, so that a painter can judge them side by side:
+// vorlan-art-preview OUTPUT-FOLDER SCALE SHEET... writes SHEET.png for each sheet whose image path holds SHEET.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include "gameplay/Star.h"
-#include "gameplay/Stone.h"
+#include "SheetPainter.h"
 #include "kit/Color.h"
+#include "kit/Noise.h"
+#include "sheets/Catalogue.h"
 
 using namespace vorlan::bake;
 
@@ -86,49 +90,37 @@ Image gradientSky(int width, int height, Color inner, Color outer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "vorlan-art-preview: give the folder to write into, and optionally the scale 1, 2 or 4\n");
+    if (argc < 3) {
+        std::fprintf(stderr,
+                     "vorlan-art-preview: give the folder to write into, the scale 1, 2 or 4, and sheet names\n");
         return 2;
     }
     std::string folder = argv[1];
-    Noise noise;
-    Studio studio{noise, argc > 2 ? std::stof(argv[2]) : 2.f};
-    Color sky = Color::hex(0x644470);
-    auto timed = [](const char* name, const std::function<std::vector<Image>()>& paint) {
-        auto start = std::chrono::steady_clock::now();
-        auto pictures = paint();
-        std::printf("%s: %.2f s\n", name,
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        return pictures;
-    };
-    write(folder + "/stones.png",
-          timed("stones",
-                [&] {
-                    std::vector<Image> out;
-                    for (float size : {28.f, 42.f, 64.f})
-                        for (int seed = 1; seed <= 3; ++seed) out.push_back(paintStone(studio, size, seed + int(size)));
-                    return out;
-                }),
-          sky);
-    write(folder + "/star.png",
-          timed("star",
-                [&] {
-                    std::vector<Image> out{star::glow(studio), star::core(studio)};
-                    for (int k = 0; k < 4; ++k) out.push_back(star::halo(studio, k * 6, 24));
-                    for (int k = 0; k < 4; ++k) out.push_back(star::body(studio, k * 27, 110));
-                    for (int k = 0; k < 12; k += 3) out.push_back(star::flame(studio, k, 12));
-                    for (int k = 0; k < 5; ++k) out.push_back(star::blast(studio, k, 5));
-                    Image scene = gradientSky(int(300 * studio.scale), int(200 * studio.scale), Color{1, .9f, .3f},
-                                              Color{.7f, 0, .2f});
-                    for (int k = 0; k < 2; ++k) {
-                        float cx = float(scene.width()) * (k ? .72f : .28f), cy = float(scene.height()) / 2;
-                        float health = k ? .35f : 1;
-                        place(scene, out[0], cx, cy, 2, health);
-                        place(scene, out[2], cx, cy, 1, health);
-                        place(scene, out[1], cx, cy, .95f);
-                        place(scene, out[6], cx, cy, 1, health);
-                    }
-                    return std::vector<Image>{scene};
-                }),
-          sky);
+    int scale = std::stoi(argv[2]);
+    PainterRegistry painters;
+    addGameplayPainters(painters);
+    for (int k = 3; k < argc; ++k) {
+        std::string name = argv[k];
+        for (const vorlan::SheetInfo* info : vorlan::TBL_SHEETS) {
+            if (info->sheet.image.find(name) == std::string_view::npos) continue;
+            const SheetPainter* painter = painters.find(info->sheet);
+            if (!painter) continue;
+            auto start = std::chrono::steady_clock::now();
+            std::vector<Image> pictures(std::size_t(info->frameCount()));
+            std::vector<std::thread> workers;
+            std::atomic<int> next{1};
+            for (int t = 0; t < 6; ++t)
+                workers.emplace_back([&] {
+                    for (int n; (n = next++) <= info->frameCount();)
+                        pictures[std::size_t(n - 1)] = painter->paint(n, scale);
+                });
+            for (auto& w : workers) w.join();
+            std::printf("%s: %.2f s\n", name.c_str(),
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            std::vector<Image> shown;
+            for (auto& p : pictures)
+                if (!p.empty()) shown.push_back(p);
+            write(folder + "/" + name + ".png", shown, Color::hex(0x644470));
+        }
+    }
 }
