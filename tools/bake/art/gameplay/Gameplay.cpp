@@ -1,7 +1,9 @@
 #include <memory>
 
 #include "SheetPainter.h"
+#include "gameplay/ObstacleSheet.h"
 #include "gameplay/StarSheet.h"
+#include "sheets/infoObstacles.h"
 #include "sheets/infoStar.h"
 
 namespace vorlan::bake {
@@ -10,6 +12,7 @@ namespace vorlan::bake {
 void addGameplayPainters(PainterRegistry& painters) {
     auto noise = std::make_shared<const Noise>();
     painters.add(infoStar::INFO, std::make_unique<StarSheet>(noise));
+    painters.add(infoObstacles::INFO, std::make_unique<ObstacleSheet>(noise));
 }
 
 }  // namespace vorlan::bake

@@ -6,7 +6,7 @@ namespace vorlan::bake {
 
 /// A stone of the play field: a chiselled, worn lump with craters, lit from the key with a blue bounce and an
 /// amber rim, inside the ink line that parts it from any nebula. Stones over 50 points split along glowing seams.
-/// `size` is its diameter in points; each seed gives another look.
-Image paintStone(const Studio& studio, float size, int seed);
+/// The stone fills the studio's square box; each seed gives another look.
+Image paintStone(const Studio& studio, int seed);
 
 }  // namespace vorlan::bake
