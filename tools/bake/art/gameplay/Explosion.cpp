@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gameplay/Ships.h"
 #include "gameplay/Stone.h"
 #include "kit/Color.h"
 #include "kit/Light.h"
@@ -20,8 +21,11 @@ namespace {
 const Ramp FIRE{{-.6f, 0x140c1c}, {-.15f, 0x382030}, {.12f, 0x6c1820}, {.33f, 0xd83408},
                 {.54f, 0xff8c14}, {.76f, 0xffdc50},  {1, 0xffffff}};
 const Ramp FROST{{-.5f, 0x1c3478}, {0, 0x2468b8}, {.4f, 0x50c0f0}, {.8f, 0xd8faff}, {1, 0xffffff}};
+const Ramp HOSTILE{{-.6f, 0x140c1c}, {-.15f, 0x301830}, {.12f, 0x6c1040}, {.33f, 0xd01850},
+                   {.54f, 0xff4a6e}, {.76f, 0xffb4c4},  {1, 0xffffff}};
 const Ramp SPLINTER{{0, 0x0c2664}, {.6f, 0x2cb4e4}, {1, 0xffffff}};
-constexpr Color FIRE_GLOW = Color::hex(0xffc040), FROST_GLOW = Color::hex(0x90e8ff);
+constexpr Color FIRE_GLOW = Color::hex(0xffc040), FROST_GLOW = Color::hex(0x90e8ff),
+                HOSTILE_GLOW = Color::hex(0xff6a90);
 constexpr Color INK = Color::hex(0x150a24);
 
 }  // namespace
@@ -63,14 +67,14 @@ Image paintSplinter(const Studio& studio, int seed) {
 }
 
 Image paintExplosion(const Studio& studio, Burst burst, int kind, int frame, int count) {
-    bool frozen = burst == Burst::ICE;
-    int seed = 5 + 11 * kind + (frozen ? 40 : 0);
+    bool frozen = burst == Burst::ICE, hostile = burst == Burst::SHIP;
+    int seed = 5 + 11 * kind + (frozen ? 40 : 0) + (hostile ? 80 : 0);
     Box box = studio.box();
     // The burst is laid out for a box of 120 points.
     float k = studio.width / 120;
     float t = (float(frame) + .5f) / float(count) * .97f, spread = 1 - (1 - t) * (1 - t) * (1 - t);
-    const Ramp& fire = frozen ? FROST : FIRE;
-    Color glow = frozen ? FROST_GLOW : FIRE_GLOW;
+    const Ramp& fire = frozen ? FROST : hostile ? HOSTILE : FIRE;
+    Color glow = frozen ? FROST_GLOW : hostile ? HOSTILE_GLOW : FIRE_GLOW;
     std::size_t n = std::size_t(box.columns()) * box.rows();
     auto tear = studio.sampler(Noise::FBM, 2 * PI / 7, seed + 3);
     Image out(box.columns(), box.rows());
@@ -117,7 +121,7 @@ Image paintExplosion(const Studio& studio, Burst burst, int kind, int frame, int
     Studio chip = studio.sized(frozen ? 22 * k : 28 * k, frozen ? 22 * k : 28 * k);
     std::vector<Image> pieces;
     for (int p = 0; p < (frozen ? 4 : 2); ++p)
-        pieces.push_back(frozen ? paintSplinter(chip, p) : paintStone(chip, 1 + p));
+        pieces.push_back(frozen ? paintSplinter(chip, p) : hostile ? ships::debris(chip, p) : paintStone(chip, 1 + p));
     float zoom = (frozen ? .8f : .42f) * (1 - .3f * t) * float(studio.supersample());
     float fade = step(1.15f, .8f, t);
     for (int p = 0; p < 12; ++p) {

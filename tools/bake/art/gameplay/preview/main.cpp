@@ -101,6 +101,12 @@ int main(int argc, char** argv) {
     addGameplayPainters(painters);
     for (int k = 3; k < argc; ++k) {
         std::string name = argv[k];
+        // "sheet:first-last" paints only those frames.
+        int first = 1, last = 1 << 20;
+        if (auto colon = name.find(':'); colon != std::string::npos) {
+            std::sscanf(name.c_str() + colon + 1, "%d-%d", &first, &last);
+            name = name.substr(0, colon);
+        }
         for (const vorlan::SheetInfo* info : vorlan::TBL_SHEETS) {
             if (info->sheet.image.find(name) == std::string_view::npos) continue;
             const SheetPainter* painter = painters.find(info->sheet);
@@ -112,7 +118,7 @@ int main(int argc, char** argv) {
             for (int t = 0; t < 6; ++t)
                 workers.emplace_back([&] {
                     for (int n; (n = next++) <= info->frameCount();)
-                        pictures[std::size_t(n - 1)] = painter->paint(n, scale);
+                        if (n >= first && n <= last) pictures[std::size_t(n - 1)] = painter->paint(n, scale);
                 });
             for (auto& w : workers) w.join();
             std::printf("%s: %.2f s\n", name.c_str(),
