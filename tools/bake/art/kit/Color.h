@@ -50,4 +50,13 @@ inline Rgba scaled(Rgba p, float k) {
     return {p.r * k, p.g * k, p.b * k, p.a * k};
 }
 
+/// The same picture in white light: each pixel as bright as its brightest channel, for pictures the game tints.
+inline Image whitened(Image picture) {
+    for (Rgba& p : picture.pixels()) {
+        float v = std::max({p.r, p.g, p.b});
+        p.r = p.g = p.b = v;
+    }
+    return picture;
+}
+
 }  // namespace vorlan::bake

@@ -43,6 +43,7 @@ public:
 
     const Box& box() const { return box_; }
     const Field& alpha() const { return alpha_; }
+    const Field& height() const { return height_; }
 
 private:
     Field mask(std::string_view path, float line, ShapeStyle symmetry) const;
