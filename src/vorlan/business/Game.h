@@ -9,6 +9,7 @@
 #include "vorlan/business/Constants.h"
 #include "vorlan/business/Controller.h"
 #include "vorlan/business/Jukebox.h"
+#include "vorlan/business/Message.h"
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
 #include "vorlan/persistence/Ciphers.h"
@@ -73,6 +74,7 @@ public:
     Controller controller{*this};
     Util util{*this};
     Wgt wgt{*this};
+    Message message{*this};
 
     /// The back action of the scene or overlay on top, run when the back key is released; empty for none.
     std::function<void()> globals_bntBackRelease;
