@@ -10,10 +10,11 @@ namespace vorlan::bake {
 
 Track button() {
     Track out;
-    // A dry tick of wood with a glint of the tonic on top; short enough to be pressed ten times a second.
-    add(out, Hiss{.seed = 11, .pass = Pass::band, .cutoff = 3200.0, .q = 2.0, .loud = hit(0.0004, 0.018)});
-    add(out, Bell{.pitch = note("D6"), .ratio = 2.0, .index = hit(0.0005, 0.03, 0.8), .loud = hit(0.0008, 0.045, 0.5)});
-    add(out, Tone{.pitch = glide(note("D5"), note("A4"), 0.02), .loud = hit(0.001, 0.03, 0.35)});
+    // A dry knock of wood with a glint of the tonic on top; short enough to be pressed ten times a second.
+    add(out, Hiss{.seed = 11, .pass = Pass::band, .cutoff = 2600.0, .q = 2.0, .loud = hit(0.0006, 0.025)});
+    add(out, Tone{.wave = Wave::triangle, .pitch = glide(note("D5"), note("A4"), 0.03), .loud = hit(0.001, 0.06, 0.7)});
+    add(out, Bell{.pitch = note("D6"), .ratio = 2.0, .index = hit(0.0005, 0.03, 0.5), .loud = hit(0.001, 0.06, 0.35)});
+    saturate(out, 1.5);
     return out;
 }
 

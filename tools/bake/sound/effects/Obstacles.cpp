@@ -11,12 +11,14 @@ namespace vorlan::bake {
 Track stone() {
     Track out;
     // Attack: the crack of the rock giving way.
-    add(out, Hiss{.seed = 101, .pass = Pass::band, .cutoff = 2400.0, .q = 1.2, .loud = hit(0.0005, 0.025)});
+    add(out, Hiss{.seed = 101, .pass = Pass::band, .cutoff = 1700.0, .q = 1.2, .loud = hit(0.0005, 0.025)});
     // Body: a dull knock and a handful of gravel; it is over in a fifth of a second, so a swipe through a
     // row of stones stays a crunch and never becomes a roar.
-    add(out, Tone{.pitch = glide(150, 60, 0.06), .loud = hit(0.001, 0.09, 0.9)});
+    add(out, Tone{.pitch = glide(150, 60, 0.06), .loud = hit(0.001, 0.09, 0.35)});
     add(out,
-        Crackle{.seed = 102, .rate = 420.0, .grain = 0.004, .cutoff = 700.0, .q = 1.4, .loud = hit(0.001, 0.14, 1.6)});
+        Crackle{.seed = 102, .rate = 700.0, .grain = 0.004, .cutoff = 650.0, .q = 1.2, .loud = hit(0.001, 0.17, 1.6)});
+    // Driven hard, the crunch grows dense: loud for its peak, so that many at once stay clean.
+    saturate(out, 2.2);
     return out;
 }
 
@@ -34,6 +36,7 @@ Track stoneBig() {
                      .loud = hit(0.001, 0.42, 1.8)});
     // Tail: rubble settling.
     add(out, Hiss{.seed = 113, .cutoff = glide(900, 120, 0.5), .loud = hit(0.01, 0.5, 0.5)});
+    saturate(out, 3.0);
     room(out, {.size = 0.25, .decay = 0.3, .damp = 0.7}, 0.2, 0.2);
     return out;
 }
@@ -43,10 +46,12 @@ Track ice() {
     // Attack: a bright snap. Body: two glassy partials a fifth apart in the key, gone in a blink, so that it
     // can answer every press of a button and every ice block of a swipe without tiring the ear.
     add(out, Hiss{.seed = 121, .pass = Pass::high, .cutoff = 5500.0, .loud = hit(0.0004, 0.012, 0.6)});
-    add(out, Bell{.pitch = note("A6"), .ratio = 2.76, .index = hit(0.0005, 0.05, 1.1), .loud = hit(0.0008, 0.11)});
-    add(out, Bell{.pitch = note("D7"), .ratio = 5.4, .index = hit(0.0005, 0.04, 0.8), .loud = hit(0.0008, 0.07, 0.5)});
+    add(out, Bell{.pitch = note("A6"), .ratio = 2.76, .index = hit(0.0005, 0.05, 0.6), .loud = hit(0.0008, 0.12)});
+    add(out, Bell{.pitch = note("D7"), .ratio = 1.5, .index = hit(0.0005, 0.04, 0.3), .loud = hit(0.0008, 0.08, 0.5)});
     add(out,
         Crackle{.seed = 122, .rate = 250.0, .grain = 0.002, .cutoff = 6000.0, .q = 3.0, .loud = hit(0.001, 0.05, 0.4)});
+    // Driven a little, the glass holds its ring for its peak, so that many at once stay clean.
+    saturate(out, 2.0);
     return out;
 }
 
@@ -72,6 +77,7 @@ Track iceBig() {
                       .at = at});
         at += 0.07;
     }
+    saturate(out, 1.6);
     room(out, {.size = 0.4, .decay = 0.5, .damp = 0.2}, 0.25, 0.4);
     return out;
 }

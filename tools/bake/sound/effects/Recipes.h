@@ -8,12 +8,13 @@
 
 namespace vorlan::bake {
 
-/// One effect of the game: its name, which is also its file's, how loud its loudest moment is to be, in
-/// LUFS, and the recipe that builds it. The table lives for the whole bake.
+/// One effect of the game: its name, which is also its file's, the recipe that builds it, how loud its
+/// loudest moment is to be, in LUFS, and the peak it may not pass, in dBTP. The table lives for the whole bake.
 struct EffectRecipe {
     std::string_view name;
-    double loudness;
     Track (*make)();
+    double loudness;
+    double ceiling;
 };
 
 /// Every effect, in the order they are baked.

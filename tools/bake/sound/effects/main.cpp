@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         for (const EffectRecipe& recipe : effectRecipes()) {
             Sound sound{{recipe.make()}};
             cleanEdges(sound);
-            levelEffect(sound, recipe.loudness);
+            levelEffect(sound, recipe.loudness, recipe.ceiling);
             changed += writeCaf(sound, folder / (std::string(recipe.name) + ".caf"));
         }
         std::printf("vorlan-bake-effects: %d of %zu effects changed\n", changed, effectRecipes().size());

@@ -8,11 +8,11 @@ namespace vorlan::bake {
 struct Loudness {
     double integrated = 0;     // LUFS over the whole sound, gated
     double loudestMoment = 0;  // LUFS of its loudest 400 ms: how far an effect stands out
+    double loudestFlash = 0;   // LUFS of its loudest 100 ms: how loud a short effect is while it sounds
     double truePeak = 0;       // dBTP, between the samples too
 };
 
-/// Measures `sound` as it would play once; an effect shorter than the meter's window is heard with the
-/// silence that follows it.
+/// Measures `sound` as it would play once, with silence before and after it.
 Loudness measure(const Sound& sound);
 
 }  // namespace vorlan::bake

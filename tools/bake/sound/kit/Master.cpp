@@ -50,9 +50,9 @@ void cleanEdges(Sound& sound) {
     }
 }
 
-void levelEffect(Sound& sound, double loudness) {
+void levelEffect(Sound& sound, double loudness, double ceiling) {
     Loudness heard = measure(sound);
-    double gain = std::min(loudness - heard.loudestMoment, PEAK_CEILING - heard.truePeak);
+    double gain = std::min(loudness - heard.loudestMoment, std::min(ceiling, PEAK_CEILING) - heard.truePeak);
     scale(sound, fromDb(gain));
 }
 
