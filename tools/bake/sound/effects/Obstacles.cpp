@@ -117,7 +117,7 @@ Track reflect() {
     // A shot turned back by the shield: a ricochet ping that bends upwards and skips away.
     add(out, Hiss{.seed = 171, .pass = Pass::high, .cutoff = 4500.0, .loud = hit(0.0004, 0.01, 0.6)});
     add(out,
-        Bell{.pitch = glide(2100, 3000, 0.12), .ratio = 2.4, .index = hit(0.001, 0.1, 1.5), .loud = hit(0.001, 0.18)});
+        Bell{.pitch = glide(2100, 3000, 0.12), .ratio = 1.5, .index = hit(0.001, 0.1, 1.0), .loud = hit(0.001, 0.18)});
     add(out, Tone{.pitch = glide(1200, 2600, 0.1), .loud = hit(0.001, 0.12, 0.4)});
     echo(out, 0.06, 0.35, 2);
     return out;
@@ -162,8 +162,11 @@ Track bonusObstacle() {
                   .ratio = 2.0,
                   .index = hit(0.001, 0.2, 1.5),
                   .loud = hit(0.002, 0.3)});
-    add(out,
-        Hiss{.seed = 201, .pass = Pass::high, .cutoff = glide(4000, 8000, 0.25), .loud = swell(0.01, 0.05, 0.25, 0.3)});
+    add(out, Hiss{.seed = 201,
+                  .pass = Pass::band,
+                  .cutoff = glide(3000, 6000, 0.25),
+                  .q = 1.5,
+                  .loud = swell(0.01, 0.05, 0.25, 0.12)});
     add(out, Tone{.wave = Wave::triangle, .pitch = glide(note("D5"), note("A5"), 0.05), .loud = hit(0.002, 0.2, 0.5)});
     room(out, {.size = 0.4, .decay = 0.5}, 0.25, 0.4);
     return out;

@@ -48,7 +48,11 @@ void add(Track& track, const Bell& bell) {
     for (std::size_t i = 0; i < frames; ++i) {
         double t = double(i) / SAMPLE_RATE;
         double hertz = bell.pitch.at(t);
-        double shake = bell.index.at(t) * std::sin(2.0 * std::numbers::pi * modulator);
+        // The partials of a shaken phase reach about (index + 1) modulator steps above the carrier; the
+        // index is held where the last of them stays under the top of the band, so that none folds back.
+        double room = (0.45 * SAMPLE_RATE - hertz) / (hertz * bell.ratio) - 1.0;
+        double index = std::clamp(bell.index.at(t), 0.0, std::max(room, 0.0));
+        double shake = index * std::sin(2.0 * std::numbers::pi * modulator);
         double sample = std::sin(2.0 * std::numbers::pi * carrier + shake);
         carrier = std::fmod(carrier + hertz / SAMPLE_RATE, 1.0);
         modulator = std::fmod(modulator + hertz * bell.ratio / SAMPLE_RATE, 1.0);
