@@ -49,6 +49,32 @@ TEST(BakedFiles, EffectsStartAndEndAtRest) {
     }
 }
 
+TEST(BakedFiles, MusicStepsInFromSilenceWithoutAClick) {
+    for (auto name : TBL_MUSIC_NAMES)
+        for (const auto& track : baked(name).channels) {
+            EXPECT_LT(std::abs(track.front()), 0.01) << name;  // -40 dBFS
+            EXPECT_LT(std::abs(track.back()), 0.01) << name;
+        }
+}
+
+// The menu's music spreads wide; none of the pieces loses itself when a phone's one speaker plays both sides.
+TEST(BakedFiles, MusicSpreadsWideAndStillPlaysOnOneSpeaker) {
+    for (auto name : TBL_MUSIC_NAMES) {
+        auto sound = baked(name);
+        double both = 0, left = 0, right = 0;
+        for (std::size_t i = 0; i < sound.frames(); ++i) {
+            both += double(sound.channels[0][i]) * sound.channels[1][i];
+            left += double(sound.channels[0][i]) * sound.channels[0][i];
+            right += double(sound.channels[1][i]) * sound.channels[1][i];
+        }
+        double likeness = both / std::sqrt(left * right);
+        EXPECT_GT(likeness, 0.0) << name << ": its sides cancel in mono";
+        if (name == "musicMenu") {
+            EXPECT_LT(likeness, 0.4) << name << " is narrow";
+        }
+    }
+}
+
 TEST(BakedFiles, MusicLiesAtMinusTwentyLufs) {
     for (auto name : TBL_MUSIC_NAMES) EXPECT_NEAR(bake::measure(baked(name)).integrated, -20.0, 2.0) << name;
 }

@@ -1,5 +1,6 @@
 #include "music/Performer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double MUSIC_LOUDNESS = -20.0;
 constexpr double TAIL_SECONDS = 8.0;
+constexpr double SEAM_REACH = 0.012; // how far the loop's start may move off the downbeat
 
 void place(Sound& dry, Sound& send, const Sound& note, std::size_t at, double gain, double pan, double room) {
     // Constant power across the stereo field; a two-channel note keeps its own spread and is only leaned.
@@ -34,6 +36,24 @@ void place(Sound& dry, Sound& send, const Sound& note, std::size_t at, double ga
             wet[at + i] += float(from[i] * g * room);
         }
     }
+}
+
+/// The loop is a circle, and turning it by a few milliseconds changes nothing in how it loops; it is turned
+/// so that it starts where both channels pass closest to zero, and its first play steps in from silence
+/// without a click.
+void startAtRest(Sound& loop) {
+    const std::ptrdiff_t reach = std::ptrdiff_t(toFrames(SEAM_REACH));
+    const std::ptrdiff_t frames = std::ptrdiff_t(loop.frames());
+    auto at = [&](int side, std::ptrdiff_t i) { return loop.channels[side][std::size_t((i + frames) % frames)]; };
+    std::ptrdiff_t best = 0;
+    double least = HUGE_VAL;
+    for (std::ptrdiff_t shift = -reach; shift <= reach; ++shift) {
+        double step = std::abs(at(0, shift)) + std::abs(at(1, shift)) + std::abs(at(0, shift - 1)) +
+                      std::abs(at(1, shift - 1));
+        if (step < least) least = step, best = shift;
+    }
+    for (auto& track : loop.channels)
+        std::rotate(track.begin(), track.begin() + std::size_t((best + frames) % frames), track.end());
 }
 
 }  // namespace
@@ -87,6 +107,7 @@ Sound perform(const Score& score, std::string_view fileName) {
         double offset = std::accumulate(track.begin(), track.end(), 0.0) / double(loop);
         for (auto& sample : track) sample = float(sample - offset);
     }
+    startAtRest(dry);
     levelMusic(dry, MUSIC_LOUDNESS);
     return dry;
 }
