@@ -18,7 +18,7 @@ namespace {
 
 constexpr double MUSIC_LOUDNESS = -20.0;
 constexpr double TAIL_SECONDS = 8.0;
-constexpr double SEAM_REACH = 0.012; // how far the loop's start may move off the downbeat
+constexpr double SEAM_REACH = 0.012;  // how far the loop's start may move off the downbeat
 
 void place(Sound& dry, Sound& send, const Sound& note, std::size_t at, double gain, double pan, double room) {
     // Constant power across the stereo field; a two-channel note keeps its own spread and is only leaned.
@@ -48,8 +48,8 @@ void startAtRest(Sound& loop) {
     std::ptrdiff_t best = 0;
     double least = HUGE_VAL;
     for (std::ptrdiff_t shift = -reach; shift <= reach; ++shift) {
-        double step = std::abs(at(0, shift)) + std::abs(at(1, shift)) + std::abs(at(0, shift - 1)) +
-                      std::abs(at(1, shift - 1));
+        double step =
+            std::abs(at(0, shift)) + std::abs(at(1, shift)) + std::abs(at(0, shift - 1)) + std::abs(at(1, shift - 1));
         if (step < least) least = step, best = shift;
     }
     for (auto& track : loop.channels)
