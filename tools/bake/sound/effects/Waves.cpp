@@ -10,19 +10,34 @@ namespace vorlan::bake {
 
 Track challengeExploding() {
     Track out;
-    // The boss shakes itself apart: a growl that climbs, and crackling that thickens until it bursts.
+    // The boss shakes itself apart in 30 jolts, each 2 ms shorter than the last (2.07 s in all): a growl
+    // that climbs under them, and a clank of its plates on every jolt, louder and tighter towards the burst.
+    constexpr double length = 2.07;
     add(out, Tone{.wave = Wave::saw,
-                  .pitch = glide(note("D2"), note("D3"), 1.8),
-                  .loud = swell(0.01, 1.6, 0.2, 0.6),
+                  .pitch = glide(note("D2"), note("D3"), length),
+                  .loud = swell(0.01, length - 0.1, 0.1, 0.5),
                   .voices = 3,
                   .detune = 35,
-                  .cutoff = glide(300, 2500, 1.8),
+                  .cutoff = glide(300, 2500, length),
                   .vibrato = 50,
                   .vibratoHz = 15});
-    add(out,
-        Crackle{
-            .seed = 501, .rate = glide(30, 700, 1.8), .grain = 0.004, .cutoff = 1500.0, .loud = swell(0.01, 1.7, 0.1)});
-    add(out, Hiss{.seed = 502, .cutoff = glide(200, 3000, 1.8), .loud = swell(1.0, 0.7, 0.1, 0.6)});
+    add(out, Hiss{.seed = 502, .cutoff = glide(200, 3000, length), .loud = swell(1.2, 0.8, 0.07, 0.5)});
+    double at = 0;
+    for (int step = 1; step <= 30; ++step) {
+        double grow = double(step) / 30;
+        add(out, Bell{.pitch = step % 2 ? 330.0 : 370.0,
+                      .ratio = 1.73,
+                      .index = hit(0.0005, 0.05, 1.5 + 2 * grow),
+                      .loud = hit(0.0008, 0.09, 0.25 + 0.5 * grow),
+                      .at = at});
+        add(out, Crackle{.seed = 501u + unsigned(step),
+                         .rate = 300.0,
+                         .grain = 0.003,
+                         .cutoff = 1500.0,
+                         .loud = hit(0.001, 0.06, 0.3 + 0.6 * grow),
+                         .at = at});
+        at += (100.0 - 2.0 * step) / 1000.0;
+    }
     saturate(out, 1.8);
     return out;
 }
