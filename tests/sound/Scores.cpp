@@ -60,6 +60,8 @@ TEST(Scores, FaultsNameTheLineAndTheCure) {
              {"section a\nbass | D2:4 | D2:4 |\ndrums | kick:4 |\nform a\n", "drums plays 1 bars where the longest"},
              {"section a\nbass | D2:4\nform a\n", "test.score:6: the last bar of bass is not closed"},
              {"tempo fast\n", "test.score:5: beats per minute 'fast' is not a number"},
+             {"section a\nbass x0 | D2:4 |\nform a\n", "test.score:6: 'x0' plays the line no times"},
+             {"voice bass pad\n", "test.score:5: voice bass is declared twice"},
              {"section a\nbass | D2:4 |\n", "test.score: no form"},
          }) {
         try {

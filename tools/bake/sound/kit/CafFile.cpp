@@ -41,7 +41,9 @@ bool writeCaf(const Sound& sound, const std::filesystem::path& path) {
         if (sf_writef_short(file, block.data(), sf_count_t(n)) != sf_count_t(n)) {
             std::string fault = sf_strerror(file);
             sf_close(file);
-            throw std::runtime_error(temporary.string() + ": cannot write: " + fault);
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw std::runtime_error(temporary.string() + ": cannot write: " + fault + "; is the disk full?");
         }
     }
     sf_close(file);

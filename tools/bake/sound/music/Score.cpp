@@ -87,6 +87,7 @@ void readPart(const Reader& reader, const Score& score, ScoreSection& section, c
         const std::string& word = line[i];
         if (!open && word.size() > 1 && word[0] == 'x') {
             repeat = int(reader.number(word.substr(1), "repeat count"));
+            if (repeat < 1) reader.fail("'" + word + "' plays the line no times; write x1 or more, or leave it out");
             continue;
         }
         if (!open && word.size() > 1 && word[0] == '@') {
@@ -200,6 +201,8 @@ Score parseScore(std::string_view text, std::string_view fileName) {
         } else if (head == "voice") {
             if (line.size() < 3)
                 reader.fail("write a voice as: voice NAME INSTRUMENT [gain DB] [pan -1..1] [room 0..1]");
+            for (const auto& known : score.voices)
+                if (known.name == line[1]) reader.fail("voice " + line[1] + " is declared twice");
             ScoreVoice voice{.name = line[1], .instrument = line[2]};
             for (std::size_t i = 3; i < line.size(); i += 2) {
                 double v = value(i + 1, line[i]);
