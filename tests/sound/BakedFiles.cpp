@@ -136,6 +136,13 @@ TEST(BakedFiles, BonusMusicKeepsClearOfTheTopWhenPitchedUpByHalf) {
     EXPECT_LT(10 * std::log10(above / total), -40.0);
 }
 
+// Whatever plays at the worst moment of whichever music, a single effect cannot push the mix over full scale.
+TEST(BakedFiles, NoEffectOverAnyMusicCanClip) {
+    double music = 0;
+    for (auto name : TBL_MUSIC_NAMES) music = std::max(music, peak(baked(name)));
+    for (auto name : TBL_EFFECT_NAMES) EXPECT_LT(peak(baked(name)) + music, 1.0) << name;
+}
+
 // Ten obstacles destroyed within a second, each on its own channel, over the loudest stretch of the run's music.
 TEST(BakedFiles, TenDestructionsOverTheMusicDoNotClip) {
     auto music = baked("musicGameplay");
@@ -156,6 +163,22 @@ TEST(BakedFiles, TenDestructionsOverTheMusicDoNotClip) {
         }
     }
     EXPECT_LT(worst, 1.0);
+}
+
+// The coin loop plays "coins" every 60 ms while a count runs, over the results' music and the menu's (the store).
+TEST(BakedFiles, TheCoinLoopOverTheMusicDoesNotClip) {
+    const auto coins = baked("coins").channels[0];
+    for (auto name : {"musicResults", "musicMenu"}) {
+        auto music = baked(name);
+        double worst = 0;
+        for (int side = 0; side < 2; ++side) {
+            bake::Track mix = music.channels[side];
+            for (std::size_t at = 0; at + coins.size() < mix.size(); at += SAMPLE_RATE * 6 / 100)
+                for (std::size_t i = 0; i < coins.size(); ++i) mix[at + i] += coins[i];
+            for (float sample : mix) worst = std::max(worst, double(std::abs(sample)));
+        }
+        EXPECT_LT(worst, 1.0) << name;
+    }
 }
 
 }  // namespace

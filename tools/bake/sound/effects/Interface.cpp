@@ -10,11 +10,12 @@ namespace vorlan::bake {
 
 Track button() {
     Track out;
-    // A dry knock of wood with a glint of the tonic on top; short enough to be pressed ten times a second.
-    add(out, Hiss{.seed = 11, .pass = Pass::band, .cutoff = 2600.0, .q = 2.0, .loud = hit(0.0006, 0.025)});
-    add(out, Tone{.wave = Wave::triangle, .pitch = glide(note("D5"), note("A4"), 0.03), .loud = hit(0.001, 0.06, 0.7)});
-    add(out, Bell{.pitch = note("D6"), .ratio = 2.0, .index = hit(0.0005, 0.03, 0.5), .loud = hit(0.001, 0.06, 0.35)});
-    saturate(out, 1.5);
+    // A round wooden knock that lands on the tonic, with a glint above it; short enough to be pressed ten
+    // times a second, and driven so that its body, not its click, carries it over the music.
+    add(out, Hiss{.seed = 11, .pass = Pass::band, .cutoff = 2600.0, .q = 2.0, .loud = hit(0.0006, 0.02, 0.6)});
+    add(out, Tone{.wave = Wave::triangle, .pitch = glide(note("A5"), note("D5"), 0.015), .loud = hit(0.001, 0.075)});
+    add(out, Bell{.pitch = note("D6"), .ratio = 2.0, .index = hit(0.0005, 0.03, 0.5), .loud = hit(0.001, 0.05, 0.25)});
+    saturate(out, 2.5);
     return out;
 }
 
@@ -28,6 +29,7 @@ Track coins() {
                   .index = hit(0.0005, 0.03, 0.6),
                   .loud = hit(0.001, 0.05, 0.45),
                   .at = 0.011});
+    saturate(out, 1.5);
     return out;
 }
 

@@ -97,7 +97,8 @@ Track spaceshipHit() {
     // A shot lands on a hull: one dull metallic clank, short because tapping makes many of them.
     add(out, Hiss{.seed = 151, .pass = Pass::band, .cutoff = 2800.0, .q = 1.5, .loud = hit(0.0004, 0.02)});
     add(out, Bell{.pitch = 410.0, .ratio = 1.73, .index = hit(0.0005, 0.05, 2.5), .loud = hit(0.0008, 0.09)});
-    add(out, Tone{.pitch = glide(220, 140, 0.04), .loud = hit(0.001, 0.05, 0.6)});
+    add(out, Tone{.pitch = glide(220, 140, 0.04), .loud = hit(0.001, 0.05, 0.3)});
+    saturate(out, 2.5);
     return out;
 }
 

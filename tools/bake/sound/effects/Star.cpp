@@ -36,8 +36,9 @@ Track starCollision1() {
     Track out;
     // A graze: a knock on the star's skin and a short spray of sparks.
     add(out, Hiss{.seed = 301, .cutoff = glide(6000, 900, 0.05), .loud = hit(0.0005, 0.06)});
-    add(out, Tone{.pitch = glide(180, 90, 0.08), .loud = hit(0.001, 0.14, 0.8)});
-    add(out, Crackle{.seed = 302, .rate = 300.0, .grain = 0.002, .cutoff = 3500.0, .loud = hit(0.001, 0.15, 0.6)});
+    add(out, Tone{.pitch = glide(180, 90, 0.08), .loud = hit(0.001, 0.14, 0.45)});
+    add(out, Crackle{.seed = 302, .rate = 300.0, .grain = 0.002, .cutoff = 3500.0, .loud = hit(0.001, 0.15, 0.8)});
+    saturate(out, 2.0);
     return out;
 }
 
