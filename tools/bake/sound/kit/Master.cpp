@@ -56,11 +56,11 @@ void levelEffect(Sound& sound, double loudness, double ceiling) {
     scale(sound, fromDb(gain));
 }
 
-void levelMusic(Sound& sound, double loudness) {
+void levelMusic(Sound& sound, double loudness, double ceilingDb) {
     scale(sound, fromDb(loudness - measure(sound).integrated));
     // A peak limiter over the circle: the gain that each sample needs is spread over a few milliseconds
     // on both sides, so that it bends the wave's envelope and never the wave.
-    double ceiling = fromDb(PEAK_CEILING - 0.5);
+    double ceiling = fromDb(std::min(ceilingDb, PEAK_CEILING));
     std::size_t frames = sound.frames();
     std::vector<double> gain(frames, 1.0);
     for (auto& track : sound.channels)

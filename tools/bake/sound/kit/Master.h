@@ -14,8 +14,8 @@ constexpr double PEAK_CEILING = -1.3;
 void cleanEdges(Sound& sound);
 /// Scales the sound so that its loudest moment reads `loudness` LUFS, or less where `ceiling` (dBTP) stops it.
 void levelEffect(Sound& sound, double loudness, double ceiling = PEAK_CEILING);
-/// Scales a piece of music to `loudness` LUFS as a whole and holds down the rare peak that would pass the
-/// ceiling, without touching the loop seam: the piece is treated as the circle it plays as.
-void levelMusic(Sound& sound, double loudness);
+/// Scales a piece of music to `loudness` LUFS as a whole and holds down the rare peak that would pass
+/// `ceiling` (dBFS), without touching the loop seam: the piece is treated as the circle it plays as.
+void levelMusic(Sound& sound, double loudness, double ceiling);
 
 }  // namespace vorlan::bake

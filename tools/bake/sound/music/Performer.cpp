@@ -17,6 +17,9 @@ namespace vorlan::bake {
 namespace {
 
 constexpr double MUSIC_LOUDNESS = -20.0;
+// The music's peaks stay under half of full scale, so that an effect (whose peaks stay under the other half)
+// never clips over it.
+constexpr double MUSIC_PEAK = -6.5;
 constexpr double TAIL_SECONDS = 8.0;
 constexpr double SEAM_REACH = 0.012;  // how far the loop's start may move off the downbeat
 
@@ -108,7 +111,7 @@ Sound perform(const Score& score, std::string_view fileName) {
         for (auto& sample : track) sample = float(sample - offset);
     }
     startAtRest(dry);
-    levelMusic(dry, MUSIC_LOUDNESS);
+    levelMusic(dry, MUSIC_LOUDNESS, MUSIC_PEAK);
     return dry;
 }
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         std::filesystem::path out = argv[2];
-        std::filesystem::create_directories(out.parent_path());
+        if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
         Score score = parseScore(text.str(), argv[1]);
         writeCaf(perform(score, argv[1]), out);
     } catch (const std::exception& fault) {
