@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <numeric>
@@ -143,26 +144,32 @@ TEST(BakedFiles, NoEffectOverAnyMusicCanClip) {
     for (auto name : TBL_EFFECT_NAMES) EXPECT_LT(peak(baked(name)) + music, 1.0) << name;
 }
 
-// Ten obstacles destroyed within a second, each on its own channel, over the loudest stretch of the run's music.
+// Ten obstacles destroyed within a second, each on its own channel, over every stretch of the run's music:
+// one after another, and in quick swipes of two and three.
 TEST(BakedFiles, TenDestructionsOverTheMusicDoNotClip) {
     auto music = baked("musicGameplay");
     std::vector<bake::Track> blasts;
     for (auto name : {"stone", "ice", "stoneBig", "spaceshipExplosion", "iceBig", "stone", "spaceshipExplosion", "ice",
                       "stoneBig", "iceBig"})
         blasts.push_back(baked(name).channels[0]);
-    double worst = 0;
-    for (std::size_t start = 0; start + 3 * SAMPLE_RATE < music.frames(); start += SAMPLE_RATE * 3 / 2) {
-        for (int side = 0; side < 2; ++side) {
-            bake::Track mix(music.channels[side].begin() + start,
-                            music.channels[side].begin() + start + 3 * SAMPLE_RATE);
-            for (std::size_t b = 0; b < blasts.size(); ++b) {
-                std::size_t at = b * SAMPLE_RATE / 10;
-                for (std::size_t i = 0; i < blasts[b].size() && at + i < mix.size(); ++i) mix[at + i] += blasts[b][i];
+    using Moments = std::array<int, 10>;  // ms
+    for (const Moments& moments : {Moments{0, 100, 200, 300, 400, 500, 600, 700, 800, 900},
+                                   Moments{0, 30, 60, 150, 180, 400, 430, 460, 700, 950}}) {
+        double worst = 0;
+        for (std::size_t start = 0; start + 3 * SAMPLE_RATE < music.frames(); start += SAMPLE_RATE * 3 / 2) {
+            for (int side = 0; side < 2; ++side) {
+                bake::Track mix(music.channels[side].begin() + start,
+                                music.channels[side].begin() + start + 3 * SAMPLE_RATE);
+                for (std::size_t b = 0; b < blasts.size(); ++b) {
+                    std::size_t at = std::size_t(moments[b]) * SAMPLE_RATE / 1000;
+                    for (std::size_t i = 0; i < blasts[b].size() && at + i < mix.size(); ++i)
+                        mix[at + i] += blasts[b][i];
+                }
+                for (float sample : mix) worst = std::max(worst, double(std::abs(sample)));
             }
-            for (float sample : mix) worst = std::max(worst, double(std::abs(sample)));
         }
+        EXPECT_LT(worst, 1.0) << "blasts " << moments[1] << " ms apart";
     }
-    EXPECT_LT(worst, 1.0);
 }
 
 // The coin loop plays "coins" every 60 ms while a count runs, over the results' music and the menu's (the store).

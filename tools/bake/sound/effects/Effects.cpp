@@ -20,12 +20,12 @@ constexpr double CEILING_ALONE = -6.0;
 // What comes by the handful over the music peaks lower: ten destructions in a second, the coin loop
 // every 60 ms, a run of button presses. So the mix never clips; their bodies are dense, so they still
 // stand out.
-constexpr double CEILING_BUSY = -7.0;
+constexpr double CEILING_BUSY = -8.0;
 
 constexpr std::array<EffectRecipe, 47> TBL_EFFECTS{{
     {"achievement", achievement, LEVEL_CUE, CEILING_ALONE},
     {"alert", alert, LEVEL_CUE, CEILING_ALONE},
-    {"button", button, LEVEL_TOUCH, CEILING_BUSY},
+    {"button", button, LEVEL_TOUCH, CEILING_ALONE},
     {"coins", coins, LEVEL_TOUCH, CEILING_BUSY},
     {"combo", combo, LEVEL_CUE, CEILING_ALONE},
     {"countdown", countdown, LEVEL_CUE, CEILING_ALONE},

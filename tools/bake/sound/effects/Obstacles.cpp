@@ -15,8 +15,12 @@ Track stone() {
     // Body: a dull knock and a handful of gravel; it is over in a fifth of a second, so a swipe through a
     // row of stones stays a crunch and never becomes a roar.
     add(out, Tone{.pitch = glide(150, 60, 0.06), .loud = hit(0.001, 0.09, 0.35)});
-    add(out,
-        Crackle{.seed = 102, .rate = 700.0, .grain = 0.004, .cutoff = 650.0, .q = 1.2, .loud = hit(0.001, 0.17, 1.6)});
+    add(out, Crackle{.seed = 102,
+                     .rate = 700.0,
+                     .grain = 0.004,
+                     .cutoff = 650.0,
+                     .q = 1.2,
+                     .loud = Curve({{0.0, 0.0}, {0.001, 1.6}, {0.06, 0.9}, {0.17, 0.0}}, false)});
     // Driven hard, the crunch grows dense: loud for its peak, so that many at once stay clean.
     saturate(out, 2.2);
     return out;
