@@ -109,7 +109,7 @@ TEST(Effects, NoTwoSoundAlike) {
         for (std::size_t b = a + 1; b < spectra.size(); ++b) {
             double likeness = 0;
             for (std::size_t k = 0; k < spectra[a].size(); ++k) likeness += spectra[a][k] * spectra[b][k];
-            EXPECT_LT(likeness, 0.99) << TBL_EFFECT_NAMES[a] << " sounds like " << TBL_EFFECT_NAMES[b];
+            EXPECT_LT(likeness, 0.98) << TBL_EFFECT_NAMES[a] << " sounds like " << TBL_EFFECT_NAMES[b];
         }
 }
 

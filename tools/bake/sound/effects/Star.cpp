@@ -90,7 +90,14 @@ Track starExplosion() {
                   .cutoff = glide(600, 4000, 0.18)});
     addBlast(out, 0.16, 1.0, 331);
     add(out, Tone{.pitch = glide(70, 28, 1.5), .loud = hit(0.01, 1.8, 0.8), .at = 0.16});
-    room(out, {.size = 0.9, .decay = 0.7, .damp = 0.5}, 0.3, 1.2);
+    // The star's light going out: its chord sinks into the rumble.
+    for (auto pitch : {"D3", "A3", "F4"})
+        add(out, Tone{.wave = Wave::triangle,
+                      .pitch = glide(note(pitch), note(pitch) / 4, 2.0),
+                      .loud = swell(0.3, 0.4, 1.5, 0.3),
+                      .at = 0.3,
+                      .cutoff = 1200.0});
+    room(out, {.size = 0.9, .decay = 0.7, .damp = 0.7}, 0.3, 1.2);
     return out;
 }
 

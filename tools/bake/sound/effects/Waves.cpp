@@ -44,16 +44,25 @@ Track challengeExploding() {
 
 Track challengeExploded() {
     Track out;
-    // The boss bursts: a blast as big as the star's, its metal plates ringing as they fly.
-    addBlast(out, 0.0, 0.95, 511);
-    for (auto [at, hertz] : {std::pair{0.05, 620.0}, {0.18, 470.0}, {0.3, 760.0}, {0.5, 540.0}}) {
-        add(out, Bell{.pitch = glide(hertz, hertz * 0.8, 0.5),
+    // The boss bursts: a blast nearly as big as the star's, but of metal: its plates ring as they fly and
+    // shrapnel rattles down bright where the star's end is dark.
+    addBlast(out, 0.0, 0.8, 511);
+    for (auto [at, hertz] :
+         {std::pair{0.02, 620.0}, {0.12, 470.0}, {0.22, 760.0}, {0.35, 540.0}, {0.5, 880.0}, {0.7, 410.0}}) {
+        add(out, Bell{.pitch = glide(hertz, hertz * 0.8, 0.6),
                       .ratio = 1.73,
-                      .index = hit(0.001, 0.4, 3.0),
-                      .loud = hit(0.002, 0.6, 0.25),
+                      .index = hit(0.001, 0.5, 3.0),
+                      .loud = hit(0.002, 0.8, 0.45),
                       .at = at});
     }
-    room(out, {.size = 0.9, .decay = 0.7, .damp = 0.4}, 0.3, 1.2);
+    add(out, Crackle{.seed = 512,
+                     .rate = glide(400, 40, 1.4),
+                     .grain = 0.002,
+                     .cutoff = 5000.0,
+                     .q = 3.0,
+                     .loud = hit(0.01, 1.4, 0.5),
+                     .at = 0.1});
+    room(out, {.size = 0.9, .decay = 0.7, .damp = 0.3}, 0.3, 1.2);
     return out;
 }
 
@@ -171,11 +180,24 @@ Track vorlan() {
 
 Track vorlanExplosions() {
     Track out;
-    // The special move sweeps the screen: a chain of blasts, near and far, bigger towards the end.
+    // The special move sweeps the screen: a chain of blasts, near and far, bigger towards the end, under the
+    // shimmer of the star's power rushing outwards.
     for (auto [at, size, seed] :
          {std::tuple{0.0, 0.35, 561u}, {0.28, 0.25, 571u}, {0.5, 0.45, 581u}, {0.85, 0.3, 591u}, {1.1, 0.6, 601u}}) {
         addBlast(out, at, size, seed);
     }
+    add(out, Hiss{.seed = 611,
+                  .pass = Pass::band,
+                  .cutoff = glide(1500, 7000, 1.2),
+                  .q = 2.5,
+                  .loud = swell(0.05, 0.9, 0.6, 0.5)});
+    for (auto pitch : {"D5", "A5", "D6"})
+        add(out, Tone{.wave = Wave::saw,
+                      .pitch = note(pitch),
+                      .loud = swell(0.1, 0.8, 0.7, 0.12),
+                      .voices = 3,
+                      .detune = 25,
+                      .cutoff = glide(1000, 5000, 1.0)});
     room(out, {.size = 0.8, .decay = 0.6, .damp = 0.5}, 0.3, 1.0);
     return out;
 }
