@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "cipher/Cipher.h"
+#include "ranking/Ranking.h"
+#include "ranking/RankingService.h"
+#include "ranking/ServerProcess.h"
+#include "support/Folders.h"
+
+namespace vorlan::test {
+namespace {
+
+using nlohmann::json;
+using ranking::RankingService;
+
+constexpr const char* FORM = "application/x-www-form-urlencoded";
+
+httplib::Result post(httplib::Client& client, std::string_view path, const Ranking::Fields& fields) {
+    return client.Post(std::string(path).c_str(), formBody(fields), FORM);
+}
+
+TEST(RankingServer, KeepsEveryAnsweredPostThroughAKill) {
+    TempDir dir;
+    const auto db = dir / "ranking.db";
+    const Cipher cipher(DEFAULT_SCORE_PASS);
+    std::mutex lock;
+    std::map<std::string, int> answered;  // id: the last score the server confirmed
+    std::atomic<bool> killed = false;
+    {
+        ServerProcess server(db);
+        std::vector<std::thread> writers;
+        for (int writer = 0; writer < 4; ++writer) {
+            writers.emplace_back([&, writer] {
+                httplib::Client client("127.0.0.1", server.port());
+                client.set_read_timeout(2);
+                for (int score = 1 + writer; !killed; score += 4) {
+                    const auto joined =
+                        post(client, RankingService::PROFILE_PATH,
+                             {{"n", "Writer"}, {"c", "BR"}, {"f", "1"}, {"s", cipher.encryptNumber(score)}});
+                    if (!joined || joined->status != 200) continue;
+                    const std::string id = json::parse(joined->body).at("i");
+                    {
+                        const std::lock_guard hold(lock);
+                        answered[id] = score;
+                    }
+                    const auto raised =
+                        post(client, RankingService::PROFILE_PATH,
+                             {{"i", id}, {"n", "Writer"}, {"c", "BR"}, {"s", cipher.encryptNumber(score + 1'000'000)}});
+                    if (!raised || raised->status != 200) continue;
+                    const std::lock_guard hold(lock);
+                    answered[id] = score + 1'000'000;
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        EXPECT_EQ(server.stop(SIGKILL), -SIGKILL);
+        killed = true;
+        for (auto& writer : writers) writer.join();
+    }
+    ASSERT_GT(answered.size(), 50u);
+
+    RankingService service(db);
+    for (const auto& [id, score] : answered) {
+        const json list = json::parse(service.answer(RankingService::RANKING_PATH, "r=3&i=" + id + "&"));
+        ASSERT_TRUE(list.is_array()) << id << ": " << list;
+        const auto own =
+            std::find_if(list.begin(), list.end(), [&](const json& row) { return row.value("i", "") == id; });
+        ASSERT_NE(own, list.end()) << id;
+        EXPECT_EQ(own->at("p"), score) << id;
+    }
+}
+
+TEST(RankingServer, StopsCleanlyOnSigterm) {
+    TempDir dir;
+    const auto db = dir / "ranking.db";
+    ServerProcess server(db);
+    httplib::Client client("127.0.0.1", server.port());
+    const auto joined = post(client, RankingService::PROFILE_PATH, {{"n", "Ada"}, {"c", "BR"}});
+    ASSERT_TRUE(joined);
+    const auto big = post(client, RankingService::PROFILE_PATH, {{"n", std::string(RankingService::MAX_BODY, 'n')}});
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 413);
+    EXPECT_EQ(json::parse(big->body), json({{"e", "ebody"}}));
+
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+    EXPECT_FALSE(std::filesystem::exists(db.string() + "-wal")) << "the database was not closed";
+    const std::string id = json::parse(joined->body).at("i");
+    RankingService service(db);
+    EXPECT_EQ(service.answer(RankingService::RANKING_PATH, "r=3&m=1&i=" + id),
+              R"([[{"r":0},{"r":0},{"r":0},{"r":0}]])");
+}
+
+}  // namespace
+}  // namespace vorlan::test
