@@ -35,7 +35,11 @@ constexpr int FIRST_ASSIST = 9;
 constexpr int LAST_ASSIST = 18;
 constexpr int TOP_ROWS = 10;
 constexpr int ROWS_EITHER_SIDE = 5;
-constexpr int CACHE_KIB = 64 * 1024;
+// The writer keeps the most; the readers share what the system caches of the file, so the server's memory stays
+// small with a query in every one of its threads.
+constexpr int WRITER_CACHE_KIB = 32 * 1024;
+constexpr int READER_CACHE_KIB = 4 * 1024;
+constexpr int BUSY_MS = 5000;
 
 /// A profile post as it was read and checked.
 struct ProfilePost {
@@ -49,11 +53,16 @@ struct ProfilePost {
     bool reset = false;
 };
 
+}  // namespace
+
+/// A ranking query as it was read and checked.
 struct RankingQuery {
     std::optional<std::string_view> id;
     int list = 0;
     bool positions = false;
 };
+
+namespace {
 
 using Fault = std::string_view;
 
@@ -174,29 +183,25 @@ bool isDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+std::array<Board, LIST_COUNT> boardsOf(const Player& player, std::int64_t now) {
+    return {{{TODAY, dayOf(now)}, {THIS_WEEK, weekOf(now)}, {ALL_TIME, 0}, {BY_COUNTRY, countryKey(player.country)}}};
+}
+
 }  // namespace
 
-/// The open database with the tables that the service works on, in the order they must be made and dropped.
-struct RankingService::Store {
-    explicit Store(const std::filesystem::path& file)
-        : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE), players(checked(db)), standings(db) {}
+/// One connection to the database with the tables that the service works on. The service keeps one that writes
+/// and, beside it, as many that read as there are queries at once.
+struct RankingService::Connection {
+    Connection(const std::filesystem::path& file, int flags, int cacheKib)
+        : db(file.string(), flags), players(configured(db, cacheKib)), standings(db) {}
 
-    static SQLite::Database& checked(SQLite::Database& db) {
+    static SQLite::Database& configured(SQLite::Database& db, int cacheKib) {
         db.exec("PRAGMA journal_mode = WAL");
         // An answered post must survive a crash of the machine, not only of the server.
         db.exec("PRAGMA synchronous = FULL");
-        db.exec(fmt::format("PRAGMA cache_size = -{}", CACHE_KIB));
-        db.setBusyTimeout(5000);
-        SQLite::Statement check(db, "PRAGMA quick_check");
-        if (check.executeStep() && check.getColumn(0).getString() != "ok") {
-            throw SQLite::Exception("the file fails its check", SQLITE_CORRUPT);
-        }
+        db.exec(fmt::format("PRAGMA cache_size = -{}", cacheKib));
+        db.setBusyTimeout(BUSY_MS);
         return db;
-    }
-
-    std::array<Board, LIST_COUNT> boardsOf(const Player& player, std::int64_t now) const {
-        return {
-            {{TODAY, dayOf(now)}, {THIS_WEEK, weekOf(now)}, {ALL_TIME, 0}, {BY_COUNTRY, countryKey(player.country)}}};
     }
 
     SQLite::Database db;
@@ -206,7 +211,7 @@ struct RankingService::Store {
 };
 
 RankingService::RankingService(const std::filesystem::path& file, RankingOptions options)
-    : options_(std::move(options)), cipher_(options_.scorePass) {
+    : options_(std::move(options)), cipher_(options_.scorePass), file_(file) {
     if (!options_.now) {
         options_.now = [] {
             return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -215,9 +220,17 @@ RankingService::RankingService(const std::filesystem::path& file, RankingOptions
     }
     if (!options_.randomBits) options_.randomBits = systemRandomBits;
     if (!options_.warn) options_.warn = [](const std::string& line) { std::cerr << line << '\n'; };
+    const auto open = [&] {
+        writer_ = std::make_unique<Connection>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, WRITER_CACHE_KIB);
+        SQLite::Statement check(writer_->db, "PRAGMA quick_check");
+        if (check.executeStep() && check.getColumn(0).getString() != "ok") {
+            throw SQLite::Exception("the file fails its check", SQLITE_CORRUPT);
+        }
+    };
     try {
-        store_ = std::make_unique<Store>(file);
+        open();
     } catch (const SQLite::Exception& error) {
+        writer_.reset();
         if (!isDamage(error)) {
             throw std::runtime_error(fmt::format("{}: cannot open the ranking: {}; check the path and its rights",
                                                  file.string(), error.what()));
@@ -229,132 +242,151 @@ RankingService::RankingService(const std::filesystem::path& file, RankingOptions
         }
         options_.warn(fmt::format("{}: the ranking was damaged ({}); it was moved to {} and starts anew", file.string(),
                                   error.what(), aside));
-        store_ = std::make_unique<Store>(file);
+        open();
     }
 }
 
-RankingService::~RankingService() = default;
+RankingService::~RankingService() {
+    readers_.clear();  // the writer closes last, and so folds the log back into the file
+}
 
 std::string RankingService::answer(std::string_view path, std::string_view body) {
     if (path != PROFILE_PATH && path != RANKING_PATH) return faultText(fault::UNKNOWN_PATH);
     if (body.size() > MAX_BODY) return faultText(fault::BAD_BODY);
     const auto form = Form::parse(body);
     if (!form) return faultText(fault::BAD_BODY);
-
-    const std::lock_guard lock(mutex_);
-    Store& store = *store_;
-    const std::int64_t now = options_.now();
     try {
-        if (path == RANKING_PATH) {
-            const auto read = readQuery(*form);
-            if (const auto* failed = std::get_if<Fault>(&read)) return faultText(*failed);
-            const auto& query = std::get<RankingQuery>(read);
-            const auto player = query.id ? store.players.find(*query.id) : std::nullopt;
-            if (!player) return faultText(fault::UNKNOWN_PLAYER);
-            const auto boards = store.boardsOf(*player, now);
-            SQLite::Transaction snapshot(store.db);
-
-            if (query.positions) {
-                json ranks = json::array();
-                for (const Board board : boards) {
-                    const auto own = store.standings.find(board, player->number);
-                    ranks.push_back({{"r", own ? store.standings.rank(board, *own) : 0}});
-                }
-                return json::array({ranks}).dump();
-            }
-
-            const Board board = boards[query.list - 1];
-            const auto own = store.standings.find(board, player->number);
-            const std::int64_t ownRank = own ? store.standings.rank(board, *own) : 0;
-            std::vector<std::pair<std::int64_t, Entry>> ranked;
-            std::int64_t rank = 0;
-            for (const Entry& entry : store.standings.top(board, TOP_ROWS)) ranked.emplace_back(++rank, entry);
-            if (own) {
-                rank = ownRank;
-                for (const Entry& entry : store.standings.above(board, *own, ROWS_EITHER_SIDE)) {
-                    ranked.emplace_back(--rank, entry);
-                }
-                ranked.emplace_back(ownRank, *own);
-                rank = ownRank;
-                for (const Entry& entry : store.standings.below(board, *own, ROWS_EITHER_SIDE)) {
-                    ranked.emplace_back(++rank, entry);
-                }
-            }
-            std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            ranked.erase(std::unique(ranked.begin(), ranked.end(),
-                                     [](const auto& a, const auto& b) { return a.first == b.first; }),
-                         ranked.end());
-
-            json reply = json::array();
-            reply.push_back({{"t", query.list}, {"a", store.standings.total(board)}, {"r", ownRank}});
-            for (const auto& [place, entry] : ranked) {
-                const Player holder = store.players.byNumber(entry.player);
-                reply.push_back({{"i", entry.player == player->number ? holder.id : ""},
-                                 {"r", place},
-                                 {"n", holder.name},
-                                 {"p", entry.score},
-                                 {"c", holder.country},
-                                 {"d", dateText(entry.date)},
-                                 {"a", entry.assist}});
-            }
-            return reply.dump();
-        }
-
-        const auto read = readProfile(*form, cipher_);
-        if (const auto* failed = std::get_if<Fault>(&read)) return faultText(*failed);
-        const auto& post = std::get<ProfilePost>(read);
-        SQLite::Transaction change(store.db, SQLite::TransactionBehavior::IMMEDIATE);
-
-        const std::int64_t today = dayOf(now);
-        if (today != store.prunedDay) {
-            store.standings.dropBefore(TODAY, today);
-            store.standings.dropBefore(THIS_WEEK, weekOf(now));
-            store.prunedDay = today;
-        }
-
-        auto player = post.id ? store.players.find(*post.id) : std::nullopt;
-        if (!player) {
-            player = Player{.name = post.name, .country = post.country};
-            do player->id = hexText(options_.randomBits());
-            while (store.players.find(player->id));
-            store.players.add(*player);
-        } else if (player->name != post.name || player->country != post.country) {
-            const Board oldCountry = store.boardsOf(*player, now)[BY_COUNTRY - 1];
-            player->name = post.name;
-            player->country = post.country;
-            const Board newCountry = store.boardsOf(*player, now)[BY_COUNTRY - 1];
-            if (const auto moving = store.standings.find(oldCountry, player->number);
-                moving && oldCountry.period != newCountry.period) {
-                store.standings.remove(oldCountry, player->number);
-                store.standings.raise(newCountry, *moving);
-            }
-            store.players.rename(*player);
-        }
-
-        if (post.reset) {
-            for (const Board board : store.standings.boardsOf(player->number)) {
-                store.standings.remove(board, player->number);
-            }
-        }
-        const auto boards = store.boardsOf(*player, now);
-        if (post.latest) {
-            for (const Board board : boards) {
-                store.standings.raise(
-                    board, {.player = player->number, .score = *post.latest, .date = now, .assist = post.latestAssist});
-            }
-        }
-        if (post.best) {
-            for (const Board board : {boards[ALL_TIME - 1], boards[BY_COUNTRY - 1]}) {
-                store.standings.raise(
-                    board, {.player = player->number, .score = *post.best, .date = now, .assist = post.bestAssist});
-            }
-        }
-        change.commit();
-        return json{{"i", player->id}}.dump();
+        return path == RANKING_PATH ? query(*form) : sync(*form);
     } catch (const std::exception& error) {
         options_.warn(fmt::format("ranking: a post failed and changed nothing: {}", error.what()));
         return faultText(fault::SERVER_FAULT);
     }
+}
+
+std::string RankingService::query(const Form& form) {
+    const auto read = readQuery(form);
+    if (const auto* failed = std::get_if<Fault>(&read)) return faultText(*failed);
+    const auto& query = std::get<RankingQuery>(read);
+
+    std::unique_ptr<Connection> reader;
+    {
+        const std::lock_guard lock(readersLock_);
+        if (!readers_.empty()) {
+            reader = std::move(readers_.back());
+            readers_.pop_back();
+        }
+    }
+    if (!reader) reader = std::make_unique<Connection>(file_, SQLite::OPEN_READWRITE, READER_CACHE_KIB);
+    const std::string reply = query.id ? answerQuery(*reader, query) : faultText(fault::UNKNOWN_PLAYER);
+    const std::lock_guard lock(readersLock_);
+    readers_.push_back(std::move(reader));
+    return reply;
+}
+
+std::string RankingService::answerQuery(Connection& reader, const RankingQuery& query) {
+    const SQLite::Transaction snapshot(reader.db);
+    const auto player = reader.players.find(*query.id);
+    if (!player) return faultText(fault::UNKNOWN_PLAYER);
+    const auto boards = boardsOf(*player, options_.now());
+    Standings& standings = reader.standings;
+
+    if (query.positions) {
+        json ranks = json::array();
+        for (const Board board : boards) {
+            const auto own = standings.find(board, player->number);
+            ranks.push_back({{"r", own ? standings.rank(board, *own) : 0}});
+        }
+        return json::array({ranks}).dump();
+    }
+
+    const Board board = boards[query.list - 1];
+    const auto own = standings.find(board, player->number);
+    const std::int64_t ownRank = own ? standings.rank(board, *own) : 0;
+    std::vector<std::pair<std::int64_t, Entry>> ranked;
+    std::int64_t rank = 0;
+    for (const Entry& entry : standings.top(board, TOP_ROWS)) ranked.emplace_back(++rank, entry);
+    if (own) {
+        rank = ownRank;
+        for (const Entry& entry : standings.above(board, *own, ROWS_EITHER_SIDE)) ranked.emplace_back(--rank, entry);
+        ranked.emplace_back(ownRank, *own);
+        rank = ownRank;
+        for (const Entry& entry : standings.below(board, *own, ROWS_EITHER_SIDE)) ranked.emplace_back(++rank, entry);
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ranked.erase(
+        std::unique(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        ranked.end());
+
+    json reply = json::array();
+    reply.push_back({{"t", query.list}, {"a", standings.total(board)}, {"r", ownRank}});
+    for (const auto& [place, entry] : ranked) {
+        const Player holder = reader.players.byNumber(entry.player);
+        reply.push_back({{"i", entry.player == player->number ? holder.id : ""},
+                         {"r", place},
+                         {"n", holder.name},
+                         {"p", entry.score},
+                         {"c", holder.country},
+                         {"d", dateText(entry.date)},
+                         {"a", entry.assist}});
+    }
+    return reply.dump();
+}
+
+std::string RankingService::sync(const Form& form) {
+    const auto read = readProfile(form, cipher_);
+    if (const auto* failed = std::get_if<Fault>(&read)) return faultText(*failed);
+    const auto& post = std::get<ProfilePost>(read);
+
+    const std::lock_guard lock(writerLock_);
+    Connection& writer = *writer_;
+    Standings& standings = writer.standings;
+    const std::int64_t now = options_.now();
+    SQLite::Transaction change(writer.db, SQLite::TransactionBehavior::IMMEDIATE);
+
+    const std::int64_t today = dayOf(now);
+    if (today != writer.prunedDay) {
+        standings.dropBefore(TODAY, today);
+        standings.dropBefore(THIS_WEEK, weekOf(now));
+        writer.prunedDay = today;
+    }
+
+    auto player = post.id ? writer.players.find(*post.id) : std::nullopt;
+    if (!player) {
+        player = Player{.name = post.name, .country = post.country};
+        do player->id = hexText(options_.randomBits());
+        while (writer.players.find(player->id));
+        writer.players.add(*player);
+    } else if (player->name != post.name || player->country != post.country) {
+        const Board oldCountry = boardsOf(*player, now)[BY_COUNTRY - 1];
+        player->name = post.name;
+        player->country = post.country;
+        const Board newCountry = boardsOf(*player, now)[BY_COUNTRY - 1];
+        if (const auto moving = standings.find(oldCountry, player->number);
+            moving && oldCountry.period != newCountry.period) {
+            standings.remove(oldCountry, player->number);
+            standings.raise(newCountry, *moving);
+        }
+        writer.players.rename(*player);
+    }
+
+    if (post.reset) {
+        for (const Board board : standings.boardsOf(player->number)) standings.remove(board, player->number);
+    }
+    const auto boards = boardsOf(*player, now);
+    if (post.latest) {
+        for (const Board board : boards) {
+            standings.raise(
+                board, {.player = player->number, .score = *post.latest, .date = now, .assist = post.latestAssist});
+        }
+    }
+    if (post.best) {
+        for (const Board board : {boards[ALL_TIME - 1], boards[BY_COUNTRY - 1]}) {
+            standings.raise(board,
+                            {.player = player->number, .score = *post.best, .date = now, .assist = post.bestAssist});
+        }
+    }
+    change.commit();
+    return json{{"i", player->id}}.dump();
 }
 
 }  // namespace vorlan::ranking

@@ -8,10 +8,14 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cipher/Cipher.h"
 
 namespace vorlan::ranking {
+
+class Form;
+struct RankingQuery;
 
 /// The codes of a reply's field `e`. The game shows the text that its language files give for the code.
 namespace fault {
@@ -63,12 +67,19 @@ public:
     std::string answer(std::string_view path, std::string_view body);
 
 private:
-    struct Store;
+    struct Connection;
+
+    std::string sync(const Form& form);
+    std::string query(const Form& form);
+    std::string answerQuery(Connection& reader, const RankingQuery& query);
 
     RankingOptions options_;
     Cipher cipher_;
-    std::mutex mutex_;
-    std::unique_ptr<Store> store_;
+    std::filesystem::path file_;
+    std::mutex writerLock_;
+    std::unique_ptr<Connection> writer_;
+    std::mutex readersLock_;
+    std::vector<std::unique_ptr<Connection>> readers_;  // idle, each made when a query found none
 };
 
 }  // namespace vorlan::ranking

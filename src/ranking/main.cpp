@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     }
     server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     server->set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
+    server->set_tcp_nodelay(true);  // small replies must not wait for the next packet
     server->set_payload_max_length(RankingService::MAX_BODY);
     for (const std::string_view path : {RankingService::PROFILE_PATH, RankingService::RANKING_PATH}) {
         server->Post(std::string(path), [&service, path](const httplib::Request& request, httplib::Response& response) {

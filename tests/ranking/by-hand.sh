@@ -13,10 +13,11 @@ fail() { echo "by-hand: $*" >&2; exit 1; }
 
 # Starts the server on a fresh file with the given flags and sets $url from the address it prints.
 start() {
+    rm -f "$work/log"
     "$server" --port 0 --db "$(mktemp -u "$work/ranking-XXXX.db")" "$@" 2>"$work/log" &
     pid=$!
     for _ in $(seq 100); do
-        url=$(sed -n 's/^vorlan-ranking: serving \(.*\)$/\1/p' "$work/log")
+        url=$(sed -n 's/^vorlan-ranking: serving \(.*\)$/\1/p' "$work/log" 2>/dev/null || true)
         [ -n "$url" ] && return
         sleep 0.05
     done
