@@ -17,6 +17,7 @@ namespace {
 
 constexpr int WORKER_THREADS = 16;
 constexpr int REQUESTS_PER_CONNECTION = 1000;
+constexpr int KEEP_ALIVE_SECONDS = 1;
 
 std::string faultReply(std::string_view code) {
     return fmt::format(R"({{"e":"{}"}})", code);
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
     }
     server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     server->set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
+    // A game sends its two posts back to back and then nothing for minutes; an idle connection must not hold one of
+    // the few threads for long, nor delay a stop.
+    server->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     server->set_tcp_nodelay(true);  // small replies must not wait for the next packet
     server->set_payload_max_length(RankingService::MAX_BODY);
     for (const std::string_view path : {RankingService::PROFILE_PATH, RankingService::RANKING_PATH}) {
@@ -85,8 +89,8 @@ int main(int argc, char** argv) {
         });
     }
     server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        const auto code =
-            response.status == 413 ? vorlan::ranking::fault::BAD_BODY : vorlan::ranking::fault::UNKNOWN_PATH;
+        const bool elsewhere = response.status == 404 || response.status == 405;
+        const auto code = elsewhere ? vorlan::ranking::fault::UNKNOWN_PATH : vorlan::ranking::fault::BAD_BODY;
         response.set_content(faultReply(code), "application/json");
     });
 

@@ -59,12 +59,20 @@ TEST(RankingServer, KeepsEveryAnsweredPostThroughAKill) {
                 }
             });
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        // Killed in the middle of the writing, however fast the machine writes.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            {
+                const std::lock_guard hold(lock);
+                if (answered.size() >= 200) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         EXPECT_EQ(server.stop(SIGKILL), -SIGKILL);
         killed = true;
         for (auto& writer : writers) writer.join();
     }
-    ASSERT_GT(answered.size(), 50u);
+    ASSERT_GE(answered.size(), 200u);
 
     RankingService service(db);
     for (const auto& [id, score] : answered) {
