@@ -21,6 +21,7 @@ using nlohmann::json;
 using ranking::RankingService;
 
 constexpr const char* FORM = "application/x-www-form-urlencoded";
+constexpr int RAISE = 1'000'000;  // what each writer adds to the score of the player it has just registered
 
 httplib::Result post(httplib::Client& client, std::string_view path, const Ranking::Fields& fields) {
     return client.Post(std::string(path).c_str(), formBody(fields), FORM);
@@ -52,10 +53,10 @@ TEST(RankingServer, KeepsEveryAnsweredPostThroughAKill) {
                     }
                     const auto raised =
                         post(client, RankingService::PROFILE_PATH,
-                             {{"i", id}, {"n", "Writer"}, {"c", "BR"}, {"s", cipher.encryptNumber(score + 1'000'000)}});
+                             {{"i", id}, {"n", "Writer"}, {"c", "BR"}, {"s", cipher.encryptNumber(score + RAISE)}});
                     if (!raised || raised->status != 200) continue;
                     const std::lock_guard hold(lock);
-                    answered[id] = score + 1'000'000;
+                    answered[id] = score + RAISE;
                 }
             });
         }
@@ -81,7 +82,10 @@ TEST(RankingServer, KeepsEveryAnsweredPostThroughAKill) {
         const auto own =
             std::find_if(list.begin(), list.end(), [&](const json& row) { return row.value("i", "") == id; });
         ASSERT_NE(own, list.end()) << id;
-        EXPECT_EQ(own->at("p"), score) << id;
+        // The raise that was in flight at the kill may have landed unanswered; nothing answered may be missing.
+        const std::int64_t kept = own->at("p");
+        EXPECT_TRUE(kept == score || (score < RAISE && kept == score + RAISE))
+            << id << ": " << kept << " for " << score;
     }
 }
 
