@@ -89,6 +89,37 @@ TEST(RankingServer, KeepsEveryAnsweredPostThroughAKill) {
     }
 }
 
+TEST(RankingServer, ShowsEveryAnsweredPostToTheQueriesThatFollow) {
+    TempDir dir;
+    const Cipher cipher(DEFAULT_SCORE_PASS);
+    ServerProcess server(dir / "ranking.db");
+    std::vector<std::thread> players;
+    std::atomic<int> seen = 0;
+    for (int player = 0; player < 6; ++player) {
+        players.emplace_back([&, player] {
+            httplib::Client client("127.0.0.1", server.port());
+            for (int run = 1; run <= 25; ++run) {
+                const int score = run * 6 + player;
+                const auto joined = post(client, RankingService::PROFILE_PATH,
+                                         {{"n", "Ada"}, {"c", "PT"}, {"s", cipher.encryptNumber(score)}});
+                ASSERT_TRUE(joined);
+                const std::string id = json::parse(joined->body).at("i");
+                const auto list = post(client, RankingService::RANKING_PATH, {{"i", id}, {"r", "4"}});
+                ASSERT_TRUE(list);
+                const json rows = json::parse(list->body);
+                ASSERT_TRUE(rows.is_array()) << rows;
+                const auto own =
+                    std::find_if(rows.begin(), rows.end(), [&](const json& row) { return row.value("i", "") == id; });
+                ASSERT_NE(own, rows.end()) << rows;
+                EXPECT_EQ(own->at("p"), score);
+                ++seen;
+            }
+        });
+    }
+    for (auto& player : players) player.join();
+    EXPECT_EQ(seen, 150);
+}
+
 TEST(RankingServer, StopsCleanlyOnSigterm) {
     TempDir dir;
     const auto db = dir / "ranking.db";
