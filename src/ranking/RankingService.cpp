@@ -122,6 +122,13 @@ std::variant<int, Fault> assist(const Form& form, std::string_view key) {
     return static_cast<int>(*code);
 }
 
+template <typename... Read>
+const Fault* firstFault(const Read&... reads) {
+    const Fault* found = nullptr;
+    ((found = found ? found : std::get_if<Fault>(&reads)), ...);
+    return found;
+}
+
 std::variant<ProfilePost, Fault> readProfile(const Form& form, const Cipher& cipher) {
     ProfilePost post{.id = form["i"]};
     const auto name = form["n"];
@@ -139,12 +146,7 @@ std::variant<ProfilePost, Fault> readProfile(const Form& form, const Cipher& cip
     const auto latest = score(form, "s", cipher);
     const auto bestAssist = assist(form, "t");
     const auto latestAssist = assist(form, "a");
-    for (const auto* failed : {std::get_if<Fault>(&best), std::get_if<Fault>(&latest)}) {
-        if (failed) return *failed;
-    }
-    for (const auto* failed : {std::get_if<Fault>(&bestAssist), std::get_if<Fault>(&latestAssist)}) {
-        if (failed) return *failed;
-    }
+    if (const Fault* failed = firstFault(best, latest, bestAssist, latestAssist)) return *failed;
     post.best = std::get<0>(best);
     post.latest = std::get<0>(latest);
     post.bestAssist = std::get<int>(bestAssist);
