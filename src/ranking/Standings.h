@@ -28,8 +28,8 @@ struct Entry {
 };
 
 /// Keeps every board's entries in order of rank, and beside them how many entries each range of scores holds, at
-/// the ranges' several widths, so a rank is a sum over a few dozen ranges and never a count of the rows above. A
-/// rank costs the same with ten thousand players as with a million.
+/// the ranges' several widths, so a rank is a sum over a few dozen ranges and never a count of the rows above. Only
+/// the players on the very same score are counted, to order the tie, and they sit side by side in one index.
 ///
 /// Lives as long as the database connection it works on; it makes its tables when they are missing. Not thread-safe:
 /// its owner serialises the calls and wraps each change in a transaction.
