@@ -15,7 +15,9 @@ for players in 10000 1000000; do
     if [ ! -f "$db" ] || [ "$(date -u -r "$db" +%F)" != "$(date -u +%F)" ]; then
         rm -f "$db" "$db"-wal "$db"-shm
         echo "Seeding $players players..."
-        /usr/bin/time -f "  seeded in %e s" "$seed" --players $players --db "$db" --ids "$out/ids-$players.txt"
+        started=$SECONDS
+        "$seed" --players $players --db "$db" --ids "$out/ids-$players.txt"
+        echo "  seeded in $((SECONDS - started)) s"
     fi
     "$server" --port 0 --db "$db" 2>"$out/server.log" &
     pid=$!
