@@ -194,8 +194,9 @@ std::array<Board, LIST_COUNT> boardsOf(const Player& player, std::int64_t now) {
 /// One connection to the database with the tables that the service works on. The service keeps one that writes
 /// and, beside it, as many that read as there are queries at once.
 struct RankingService::Connection {
+    // Each connection is used by one thread at a time, so SQLite's own locking of it would only cost.
     Connection(const std::filesystem::path& file, int flags, int cacheKib)
-        : db(file.string(), flags), players(configured(db, cacheKib)), standings(db) {}
+        : db(file.string(), flags | SQLite::OPEN_NOMUTEX), players(configured(db, cacheKib)), standings(db) {}
 
     static SQLite::Database& configured(SQLite::Database& db, int cacheKib) {
         db.exec("PRAGMA journal_mode = WAL");

@@ -1,5 +1,7 @@
 #include "ranking/Standings.h"
 
+#include <fmt/format.h>
+
 namespace vorlan::ranking {
 namespace {
 
@@ -36,6 +38,20 @@ Entry entryAt(SQLite::Statement& row) {
             .order = row.getColumn(4).getInt64()};
 }
 
+/// One statement that counts the entries ranked above the one with score ?3 and order ?4. The higher scores are
+/// split by the digit in base 16 where they first differ from it: at each level, the bands above its own that share
+/// its band of the level above. Of its own score, the earlier orders.
+std::string higherCountSql() {
+    std::string sql = "SELECT 0";
+    for (int level = 0; level < Standings::LEVELS; ++level) {
+        sql += fmt::format(
+            " + (SELECT COALESCE(SUM(players), 0) FROM tally WHERE list = ?1 AND period = ?2 AND level = {0}"
+            " AND band > (?3 >> {1}) AND band <= ((?3 >> {1}) | {2}))",
+            level, level * Standings::LEVEL_BITS, (1 << Standings::LEVEL_BITS) - 1);
+    }
+    return sql + " + (SELECT COUNT(*) FROM entry WHERE list = ?1 AND period = ?2 AND score = ?3 AND arrival < ?4)";
+}
+
 SQLite::Database& withTables(SQLite::Database& db) {
     db.exec(SCHEMA);
     return db;
@@ -57,7 +73,7 @@ Standings::Standings(SQLite::Database& db)
       tallySum_(db,
                 "SELECT COALESCE(SUM(players), 0) FROM tally "
                 "WHERE list = ? AND period = ? AND level = ? AND band > ? AND band <= ?"),
-      ties_(db, "SELECT COUNT(*) FROM entry WHERE list = ? AND period = ? AND score = ? AND arrival < ?"),
+      higherCount_(db, higherCountSql()),
       top_(db, std::string(COLUMNS) + "WHERE list = ? AND period = ? ORDER BY score DESC, arrival LIMIT ?"),
       tiesAbove_(db, std::string(COLUMNS) +
                          "WHERE list = ? AND period = ? AND score = ? AND arrival < ? ORDER BY arrival DESC LIMIT ?"),
@@ -115,24 +131,12 @@ std::vector<Board> Standings::boardsOf(std::int64_t player) {
 }
 
 std::int64_t Standings::rank(Board board, const Entry& entry) {
-    // The scores above this one, split by the digits in base 16 where they first differ from it: at each level,
-    // the higher bands that share the band of the level above.
-    std::int64_t higher = 0;
-    for (int level = 0; level < LEVELS; ++level) {
-        const std::int64_t band = entry.score >> (level * LEVEL_BITS);
-        on(tallySum_, board).bind(3, level);
-        tallySum_.bind(4, band);
-        tallySum_.bind(5, (band | ((1 << LEVEL_BITS) - 1)));
-        tallySum_.executeStep();
-        higher += tallySum_.getColumn(0).getInt64();
-        tallySum_.reset();
-    }
-    on(ties_, board).bind(3, entry.score);
-    ties_.bind(4, entry.order);
-    ties_.executeStep();
-    const std::int64_t ties = ties_.getColumn(0).getInt64();
-    ties_.reset();
-    return higher + ties + 1;
+    on(higherCount_, board).bind(3, entry.score);
+    higherCount_.bind(4, entry.order);
+    higherCount_.executeStep();
+    const std::int64_t higher = higherCount_.getColumn(0).getInt64();
+    higherCount_.reset();
+    return higher + 1;
 }
 
 std::int64_t Standings::total(Board board) {

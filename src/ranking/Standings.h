@@ -35,8 +35,11 @@ struct Entry {
 /// its owner serialises the calls and wraps each change in a transaction.
 class Standings {
 public:
-    /// Scores from 0 up to this are kept; the ranges go in steps of 16.
-    static constexpr std::int64_t MAX_SCORE = (std::int64_t{1} << 28) - 1;
+    /// The ranges of scores: each level's are 16 times as wide as the level's below, from single scores up.
+    static constexpr int LEVEL_BITS = 4;
+    static constexpr int LEVELS = 7;
+    /// Scores from 0 up to this are kept.
+    static constexpr std::int64_t MAX_SCORE = (std::int64_t{1} << (LEVEL_BITS * LEVELS)) - 1;
 
     explicit Standings(SQLite::Database& db);
 
@@ -64,9 +67,6 @@ public:
     void dropBefore(int list, std::int64_t period);
 
 private:
-    static constexpr int LEVEL_BITS = 4;
-    static constexpr int LEVELS = 7;  // 7 * LEVEL_BITS = 28 bits of score
-
     void count(Board board, std::int64_t score, int change);
     std::vector<Entry> step(SQLite::Statement& ties, SQLite::Statement& beyond, Board board, const Entry& from,
                             int count);
@@ -80,7 +80,7 @@ private:
     SQLite::Statement tallyAdd_;
     SQLite::Statement tallyPrune_;
     SQLite::Statement tallySum_;
-    SQLite::Statement ties_;
+    SQLite::Statement higherCount_;
     SQLite::Statement top_;
     SQLite::Statement tiesAbove_;
     SQLite::Statement higher_;
