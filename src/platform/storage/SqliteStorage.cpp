@@ -9,7 +9,9 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace vorlan {
@@ -52,8 +54,16 @@ SqliteStorage::SqliteStorage(fs::path folder, Say say)
     }
     const fs::path lockFile = folder_ / LOCK_NAME;
     lock_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
-        if (lock_ >= 0) ::close(lock_);
+    // A folder that cannot be written is still locked through a lock file that can be read.
+    if (lock_ < 0) lock_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock_ < 0) {
+        throw std::runtime_error(
+            fmt::format("vorlan: {}: cannot make the lock file ({}); check the folder's "
+                        "permissions or choose another with --data-dir",
+                        lockFile.string(), std::strerror(errno)));
+    }
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock_);
         throw std::runtime_error(
             fmt::format("vorlan: {}: another copy of the game is using this data; close it "
                         "first or choose another folder with --data-dir",

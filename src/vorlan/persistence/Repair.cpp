@@ -83,6 +83,7 @@ void Persistence::repair() {
         note(definitionStats, attach(definitionStats, statTemplates(), readStatRecord, isFirstRun));
     }
     bool isStoreUsed = true;
+    bool isMissionsRepaired = false;
     if (!store.view<RecordTable<StoreItem>>()) {
         std::vector<std::pair<std::string, StoreItem>> items;
         for (const StoreItem& item : defaultStore()) items.emplace_back(std::to_string(item.i), item);
@@ -97,7 +98,9 @@ void Persistence::repair() {
     if (!achievement.view<RecordTable<Mission>>()) {
         std::vector<std::pair<std::string, Mission>> missions;
         for (const Mission& mission : generateMissions()) missions.emplace_back(std::to_string(mission.i), mission);
-        note(achievement, attach(achievement, missions, readMission, isFirstRun));
+        const BoxRepair repair = attach(achievement, missions, readMission, isFirstRun);
+        isMissionsRepaired = repair.isMissing || repair.isRebuilt || !repair.keys.empty();
+        note(achievement, repair);
         for (auto& [key, mission] : missionTable().records) mission->i = std::stoi(key);
     }
     if (!statsProfile.view<RecordTable<StatRecord>>()) {
@@ -126,6 +129,8 @@ void Persistence::repair() {
     if (!isFirstRun) {
         repairProfile(damage, isStoreUsed);
         repairCurrentMissions(damage);
+        // Missions back at their defaults count again as pending.
+        if (isMissionsRepaired) recount();
     }
     if (!damage.empty()) boxes_.keepDamaged(fmt::format("{}", fmt::join(damage, "; ")));
     for (DataBox* box : repaired) box->save();
