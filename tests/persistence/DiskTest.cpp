@@ -61,6 +61,7 @@ TEST(Disk, PlaysOnInAReadOnlyFolderAndSavesOnceItCan) {
     data.getStore("6").v = 20;
     data.store.save();
     playFrames(game, 3);
+    EXPECT_FALSE(game.boxes->commit());
     EXPECT_EQ(data.getCash(), 650) << "play goes on";
     EXPECT_EQ(savedCash(game), 600) << "the last good save stays whole";
     ASSERT_EQ(game.lines.size(), 1u);
@@ -68,6 +69,7 @@ TEST(Disk, PlaysOnInAReadOnlyFolderAndSavesOnceItCan) {
 
     readOnly.release();
     playFrames(game, 1);
+    game.endFrame();
     EXPECT_FALSE(game.boxes->hasPending());
     game.close();
     game.open();
@@ -108,11 +110,12 @@ TEST(Disk, PlaysOnWhenTheDiskIsFullAndSavesOnceThereIsRoom) {
             data.achievement.save();
             for (int frame = 0; frame <= Boxes::RETRY_FRAMES; ++frame) boxes.endFrame();
         }
-        const bool isFailing = boxes.hasPending() && data.getCash() == 20500 && savedCash(game) == 500;
+        const bool isFailing = !boxes.commit() && data.getCash() == 20500 && savedCash(game) == 500;
         limit.rlim_cur = unlimited;
         setrlimit(RLIMIT_FSIZE, &limit);
         for (int frame = 0; frame <= Boxes::RETRY_FRAMES; ++frame) boxes.endFrame();
-        _exit(isFailing && !boxes.hasPending() && lines == 1 ? 0 : 1 + (isFailing ? 0 : 2) + (lines == 1 ? 0 : 4));
+        const bool isSaved = boxes.commit() && !boxes.hasPending();
+        _exit(isFailing && isSaved && lines == 1 ? 0 : 1 + (isFailing ? 0 : 2) + (lines == 1 ? 0 : 4));
     }
     int status = 0;
     waitpid(child, &status, 0);

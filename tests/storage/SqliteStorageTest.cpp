@@ -142,7 +142,7 @@ TEST(SqliteStorage, KeepsTheLastSaveWhenItCannotWriteSaysSoOnceAndResumes) {
     DataBox& profile = boxes.open("profile");
     profile.set("nCash", 1);
     profile.save();
-    boxes.endFrame();
+    EXPECT_TRUE(boxes.commit());
     {
         SQLite::Database other(folder.file().string(), SQLite::OPEN_READWRITE);
         other.exec("BEGIN IMMEDIATE");
@@ -167,7 +167,7 @@ TEST(SqliteStorage, LeavesTheFilesAloneInAFrameThatSavesNothing) {
     DataBox& profile = boxes.open("profile");
     profile.set("nCash", 1);
     profile.save();
-    boxes.endFrame();
+    boxes.commit();
     auto stamp = [&] {
         std::vector<std::pair<fs::file_time_type, std::uintmax_t>> stamps;
         for (const auto& entry : fs::directory_iterator(folder.dir.path()))

@@ -76,9 +76,17 @@ SqliteStorage::SqliteStorage(fs::path folder, Say say)
         open();
         isHealthy();
     }
+    writer_ = std::thread(&SqliteStorage::writeLoop, this);
 }
 
 SqliteStorage::~SqliteStorage() {
+    flush();
+    {
+        std::lock_guard lock(queueMutex_);
+        isStopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
     db_.reset();
     ::close(lock_);
 }
@@ -134,6 +142,7 @@ std::optional<StoredBox> SqliteStorage::load(const std::string& name) {
     std::string text;
     bool isSynced = true;
     try {
+        std::lock_guard lock(dbMutex_);
         SQLite::Statement query(*db_, SQL_LOAD);
         query.bind(1, name);
         if (!query.executeStep()) return std::nullopt;
@@ -159,42 +168,91 @@ std::optional<StoredBox> SqliteStorage::load(const std::string& name) {
 }
 
 bool SqliteStorage::commit(const std::vector<BoxWrite>& writes) {
+    std::lock_guard lock(queueMutex_);
+    // A box written again before the last write reached the disk goes there once, with its newer content.
+    for (const BoxWrite& write : writes) unwritten_.insert_or_assign(write.name, write);
+    isNudged_ = true;
+    wake_.notify_one();
+    return !isFailing_;
+}
+
+bool SqliteStorage::flush() {
+    std::unique_lock lock(queueMutex_);
+    const int awaited = unwritten_.empty() ? attemptsStarted_ : attemptsStarted_ + 1;
+    isNudged_ = true;
+    wake_.notify_one();
+    written_.wait(lock, [&] { return attemptsFinished_ >= awaited; });
+    return !isFailing_;
+}
+
+void SqliteStorage::writeLoop() {
+    std::unique_lock lock(queueMutex_);
+    for (;;) {
+        if (isFailing_) {
+            wake_.wait_for(lock, RETRY_PAUSE, [&] { return isStopping_ || isNudged_; });
+        } else {
+            wake_.wait(lock, [&] { return isStopping_ || !unwritten_.empty(); });
+        }
+        isNudged_ = false;
+        if (isStopping_) return;
+        if (unwritten_.empty()) continue;
+        std::map<std::string, BoxWrite> batch = std::move(unwritten_);
+        unwritten_.clear();
+        ++attemptsStarted_;
+        lock.unlock();
+        const std::optional<std::string> error = write(batch);
+        lock.lock();
+        if (error) {
+            // What was committed meanwhile is newer than the batch's content of the same box.
+            for (auto& [name, write] : batch) unwritten_.try_emplace(name, std::move(write));
+            if (!isFailing_) {
+                say_(
+                    fmt::format("vorlan: {}: cannot save ({}); the game goes on with the last save kept and tries "
+                                "again",
+                                file_.string(), *error));
+            }
+            isFailing_ = true;
+        } else {
+            isFailing_ = false;
+            isCopyCurrent_ = false;
+        }
+        ++attemptsFinished_;
+        written_.notify_all();
+    }
+}
+
+std::optional<std::string> SqliteStorage::write(const std::map<std::string, BoxWrite>& batch) {
+    std::lock_guard lock(dbMutex_);
     try {
         SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
-        for (const BoxWrite& write : writes) {
+        for (const auto& [name, write] : batch) {
             if (write.content) {
                 SQLite::Statement statement(*db_, SQL_WRITE);
-                statement.bind(1, write.name);
+                statement.bind(1, name);
                 statement.bind(2, write.content->dump());
                 statement.bind(3, write.isSynced ? 1 : 0);
                 statement.exec();
             } else {
                 SQLite::Statement statement(*db_, SQL_REMOVE);
-                statement.bind(1, write.name);
+                statement.bind(1, name);
                 statement.exec();
             }
         }
         transaction.commit();
     } catch (const SQLite::Exception& error) {
-        if (!isFailing_) {
-            say_(
-                fmt::format("vorlan: {}: cannot save ({}); the game goes on with the last save kept and tries "
-                            "again",
-                            file_.string(), error.what()));
-        }
-        isFailing_ = true;
-        return false;
+        return error.what();
     }
-    isFailing_ = false;
-    isCopyCurrent_ = false;
-    return true;
+    return std::nullopt;
 }
 
 void SqliteStorage::keepDamaged(const std::string& what) {
+    flush();
+    std::lock_guard queue(queueMutex_);
     if (isCopyCurrent_) {
         say_(fmt::format("vorlan: {}: {}; it returns to its default", file_.string(), what));
         return;
     }
+    std::lock_guard db(dbMutex_);
     const fs::path copy = freeCopyName();
     try {
         SQLite::Statement backup(*db_, "VACUUM INTO ?");
