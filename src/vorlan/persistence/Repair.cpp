@@ -57,16 +57,6 @@ void describe(std::vector<std::string>& damage, const std::string& box, const Bo
     }
 }
 
-std::vector<std::pair<std::string, StatRecord>> statTemplates() {
-    std::vector<std::pair<std::string, StatRecord>> templates;
-    for (std::string_view base : TBL_BASE_STATS) {
-        templates.emplace_back(std::string(base), StatRecord{});
-        templates.emplace_back(std::string(base) + "H", StatRecord{.t = STAT_BEST, .p = std::string(base)});
-        templates.emplace_back(std::string(base) + "Z", StatRecord{.t = STAT_TOTAL, .p = std::string(base)});
-    }
-    return templates;
-}
-
 }  // namespace
 
 void Persistence::repair() {
@@ -104,14 +94,8 @@ void Persistence::repair() {
         for (auto& [key, mission] : missionTable().records) mission->i = std::stoi(key);
     }
     if (!statsProfile.view<RecordTable<StatRecord>>()) {
-        std::vector<std::pair<std::string, StatRecord>> records;
-        for (const char* name : {"nScore", "nScoreBonus", "nTime", "nTimeBonus", "nCombos", "nCombosBonus"}) {
-            records.emplace_back(name, StatRecord{});
-            records.emplace_back(std::string(name) + "H", StatRecord{.t = STAT_BEST, .p = name});
-        }
-        records.emplace_back("dLastPlayedH",
-                             StatRecord{.v = calendar_.localMidnight(), .t = STAT_BEST, .p = "dLastPlayedH"});
-        note(statsProfile, attach(statsProfile, records, readStatRecord, isFirstRun));
+        note(statsProfile,
+             attach(statsProfile, profileStatDefaults(calendar_.localMidnight()), readStatRecord, isFirstRun));
     }
     if (!stats.view<RecordTable<StatRecord>>()) {
         std::vector<std::pair<std::string, StatRecord>> records;
