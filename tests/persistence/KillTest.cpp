@@ -31,6 +31,8 @@ void killAtRandom(SavedGame& game, const std::function<void(Persistence&, std::m
         SCOPED_TRACE("round " + std::to_string(round));
         game.close();
         const unsigned seed = random();
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -38,12 +40,18 @@ void killAtRandom(SavedGame& game, const std::function<void(Persistence&, std::m
             SqliteStorage storage(game.dir.path(), [](const std::string&) {});
             Boxes boxes(storage);
             Persistence data(boxes, game.ciphers, game.calendar, "pt", test::keyText);
+            // The kill is timed from here, so that a busy machine still kills it at play.
+            if (write(ready[1], "!", 1) != 1) _exit(1);
             for (;;) {
                 frames(data, childRandom);
                 boxes.endFrame();
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(3000, 40000)(random)));
+        close(ready[1]);
+        char started = 0;
+        ASSERT_EQ(read(ready[0], &started, 1), 1) << "the player's copy did not start";
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(1000, 30000)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
