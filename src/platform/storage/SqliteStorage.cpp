@@ -31,7 +31,7 @@ constexpr const char* SQL_REMOVE = "DELETE FROM boxes WHERE name = ?";
 constexpr std::array<const char*, 2> TBL_COMPANIONS{"-wal", "-shm"};
 
 void toStandardError(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "vorlan: %s\n", line.c_str());
 }
 
 /// Damage, as opposed to a folder that cannot be written or a lock held for a moment.
@@ -48,7 +48,7 @@ SqliteStorage::SqliteStorage(fs::path folder, Say say)
     fs::create_directories(folder_, error);
     if (error) {
         throw std::runtime_error(
-            fmt::format("vorlan: {}: cannot make the data folder ({}); choose another with "
+            fmt::format("{}: cannot make the data folder ({}); choose another with "
                         "--data-dir",
                         folder_.string(), error.message()));
     }
@@ -58,14 +58,14 @@ SqliteStorage::SqliteStorage(fs::path folder, Say say)
     if (lock_ < 0) lock_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
     if (lock_ < 0) {
         throw std::runtime_error(
-            fmt::format("vorlan: {}: cannot make the lock file ({}); check the folder's "
+            fmt::format("{}: cannot make the lock file ({}); check the folder's "
                         "permissions or choose another with --data-dir",
                         lockFile.string(), std::strerror(errno)));
     }
     if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
         ::close(lock_);
         throw std::runtime_error(
-            fmt::format("vorlan: {}: another copy of the game is using this data; close it "
+            fmt::format("{}: another copy of the game is using this data; close it "
                         "first or choose another folder with --data-dir",
                         folder_.string()));
     }
@@ -96,7 +96,7 @@ void SqliteStorage::open() {
         db_ = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     } catch (const SQLite::Exception& error) {
         throw std::runtime_error(
-            fmt::format("vorlan: {}: cannot open the saved data ({}); check the folder's "
+            fmt::format("{}: cannot open the saved data ({}); check the folder's "
                         "permissions or choose another with --data-dir",
                         file_.string(), error.what()));
     }
@@ -133,8 +133,8 @@ void SqliteStorage::moveAside(const std::string& why) {
     for (const char* companion : TBL_COMPANIONS) {
         fs::rename(file_.string() + companion, copy.string() + companion, error);
     }
-    say_(fmt::format("vorlan: {}: the saved data {}; it was moved to {} and the game starts afresh", file_.string(),
-                     why, copy.string()));
+    say_(fmt::format("{}: the saved data {}; it was moved to {} and the game starts afresh", file_.string(), why,
+                     copy.string()));
     isCopyCurrent_ = true;
 }
 
@@ -152,7 +152,7 @@ std::optional<StoredBox> SqliteStorage::load(const std::string& name) {
         if (!isDamage(error)) {
             // Going on with defaults would save them over the player's data.
             throw std::runtime_error(
-                fmt::format("vorlan: {}: cannot read the saved data ({}); check the folder "
+                fmt::format("{}: cannot read the saved data ({}); check the folder "
                             "and start again",
                             file_.string(), error.what()));
         }
@@ -207,7 +207,7 @@ void SqliteStorage::writeLoop() {
             for (auto& [name, write] : batch) unwritten_.try_emplace(name, std::move(write));
             if (!isFailing_) {
                 say_(
-                    fmt::format("vorlan: {}: cannot save ({}); the game goes on with the last save kept and tries "
+                    fmt::format("{}: cannot save ({}); the game goes on with the last save kept and tries "
                                 "again",
                                 file_.string(), *error));
             }
@@ -249,7 +249,7 @@ void SqliteStorage::keepDamaged(const std::string& what) {
     flush();
     std::lock_guard queue(queueMutex_);
     if (isCopyCurrent_) {
-        say_(fmt::format("vorlan: {}: {}; it returns to its default", file_.string(), what));
+        say_(fmt::format("{}: {}; it returns to its default", file_.string(), what));
         return;
     }
     std::lock_guard db(dbMutex_);
@@ -268,7 +268,7 @@ void SqliteStorage::keepDamaged(const std::string& what) {
     }
     isCopyCurrent_ = true;
     say_(
-        fmt::format("vorlan: {}: {}; a copy of the saved data is kept in {} and only that returns to its "
+        fmt::format("{}: {}; a copy of the saved data is kept in {} and only that returns to its "
                     "default",
                     file_.string(), what, copy.string()));
 }

@@ -10,7 +10,7 @@ namespace {
 template <class Record>
 Record& existing(const RecordTable<Record>& table, const std::string& key, const char* what) {
     Record* record = table.find(key);
-    if (!record) throw std::out_of_range("vorlan: there is no " + std::string(what) + " " + key);
+    if (!record) throw std::out_of_range("there is no " + std::string(what) + " " + key);
     return *record;
 }
 
