@@ -84,6 +84,25 @@ TEST(Damage, RebuildsAMissingProfile) {
     expectReportedOnce(game, "profile is missing");
 }
 
+TEST(Damage, RebuildsAMissingOrUnreadableStoreAndKeepsTheProfile) {
+    for (bool isUnreadable : {false, true}) {
+        SavedGame game;
+        play(game);
+        if (isUnreadable) {
+            game.putRow("store", "{\"1\": {\"i\": 1, \"l\": \"shield\"");
+        } else {
+            SQLite::Database(game.file().string(), SQLite::OPEN_READWRITE)
+                .exec("DELETE FROM boxes WHERE name = 'store'");
+        }
+        game.open();
+        Persistence data = game.data();
+        EXPECT_EQ(data.getStore("6"), defaultStore()[5]);
+        EXPECT_EQ(data.getCash(), 200);
+        EXPECT_EQ(data.getProfile("userName"), "Ana");
+        expectReportedOnce(game, isUnreadable ? "box store is not a JSON object" : "box store is missing");
+    }
+}
+
 TEST(Damage, ReturnsOnlyDamagedRecordsToTheirDefaults) {
     struct Case {
         const char* box;
