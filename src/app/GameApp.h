@@ -11,6 +11,7 @@
 namespace vorlan {
 
 class Calendar;
+class Outside;
 class Resources;
 class Storage;
 class TextRasterizer;
@@ -23,6 +24,7 @@ struct AppDevices {
     AudioDevice& audio;
     Http& http;
     Storage& storage;
+    Outside& outside;
     const Calendar& calendar;
     const Resources& resources;
     Locale locale;

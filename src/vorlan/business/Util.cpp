@@ -107,7 +107,10 @@ void Util::generateFrame(Group& parent, RockButton* topLeft, RockButton* topRigh
         slot.rotation = corner.rotation;
         Ref<RockButton> arrived(control);
         slot.trtCancel = game_.engine.transition(slot)
-                             .to({.x = corner.to.x, .y = corner.to.y, .transition = easing::outBack, .time = 400ms,
+                             .to({.x = corner.to.x,
+                                  .y = corner.to.y,
+                                  .transition = easing::outBack,
+                                  .time = 400ms,
                                   .delay = delay + 300ms})
                              .then([arrived] {
                                  if (RockButton* button = arrived.get()) button->isActive = true;
