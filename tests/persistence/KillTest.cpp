@@ -160,10 +160,11 @@ TEST(Kill, LeavesAResetWholeOrUndone) {
     killAtRandom(
         game,
         [](Persistence& data, std::mt19937& random) {
-            if (random() % 2) {
+            // Frames outrun the disk, so a reset must last a few of them to be seen there on its own.
+            if (data.getProfile("userName") == "") {
+                if (random() % 8 == 0) playSome(data);
+            } else if (random() % 2) {
                 data.clear();
-            } else if (data.getProfile("userName") == "") {
-                playSome(data);
             }
         },
         [&](Persistence& data) {
