@@ -54,9 +54,14 @@ TEST(FrameRate, NewerDevicesAndDenseScreensRunAt60) {
         double density;
         int rate;
     };
-    for (auto [architecture, density, rate] : {Case{"iPad4,1", 0, 60}, {"iPhone5,2", 0, 30}, {"iPhone5,3", 0, 60},
-                                               {"iPod5,1", 0, 60}, {"iPhoneX", 0, 30}, {"x86_64", 480, 60},
-                                               {"x86_64", 320, 30}, {"", 0, 30}}) {
+    for (auto [architecture, density, rate] : {Case{"iPad4,1", 0, 60},
+                                               {"iPhone5,2", 0, 30},
+                                               {"iPhone5,3", 0, 60},
+                                               {"iPod5,1", 0, 60},
+                                               {"iPhoneX", 0, 30},
+                                               {"x86_64", 480, 60},
+                                               {"x86_64", 320, 30},
+                                               {"", 0, 30}}) {
         EXPECT_EQ(framesPerSecondFor(architecture, density), rate) << architecture << " " << density;
     }
 }
