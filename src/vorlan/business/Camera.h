@@ -4,6 +4,7 @@
 #include "lib/Vector2D.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     std::vector<Obstacle*> tblStashTap;
     /// The live entities of this view.
     LiveCounts counts;
+    /// The hover-grid point that each live spaceship holds, by the ship's id; ids come from `numShipIds`.
+    std::map<int, int> tblPositions;
+    int numShipIds = 0;
 
     /// A draw layer, 1 to 7, to make entities in.
     virtual Group& layer(int number) = 0;
