@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "lib/Vector2D.h"
+#include "vorlan/persistence/StatRecord.h"
 
 #include <cstdint>
 #include <map>
@@ -15,7 +16,6 @@ class Game;
 class Group;
 class Obstacle;
 class Text;
-struct RunStats;
 
 /// The live counts of the entities of one view; the launcher waits for their sum to fall to 0 before a stage.
 struct LiveCounts {
