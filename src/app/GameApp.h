@@ -12,6 +12,7 @@
 namespace vorlan {
 
 class Calendar;
+class Outside;
 class Resources;
 class Storage;
 class TextRasterizer;
@@ -24,6 +25,7 @@ struct AppDevices {
     AudioDevice& audio;
     Http& http;
     Storage& storage;
+    Outside& outside;
     const Calendar& calendar;
     const Resources& resources;
     Locale locale;

@@ -25,52 +25,6 @@
 
 namespace vorlan::test {
 
-/// Devices that do nothing: no sound, no network, saved data that lives only in memory, a calendar that stands.
-class QuietAudio final : public AudioDevice {
-public:
-    SoundRef loadEffect(const std::filesystem::path&) override { return nullptr; }
-    SoundRef openStream(const std::filesystem::path&) override { return nullptr; }
-    int play(const SoundRef&, int, int) override { return 0; }
-    void stop(int) override {}
-    bool isPlaying(int) const override { return false; }
-    void setPitch(int, double) override {}
-    double volume() const override { return 1; }
-    void setVolume(double) override {}
-    void pause(bool) override {}
-    void update() override {}
-};
-
-class QuietHttp final : public Http {
-public:
-    void post(HttpRequest, Listener) override {}
-    void poll() override {}
-    void waitForAnswers() override {}
-};
-
-class MemoryStorage final : public Storage {
-public:
-    std::optional<StoredBox> load(const std::string& name) override {
-        const auto found = boxes.find(name);
-        return found == boxes.end() ? std::nullopt : std::optional(found->second);
-    }
-    bool commit(const std::vector<BoxWrite>& writes) override {
-        for (const auto& write : writes) {
-            if (write.content)
-                boxes[write.name] = {*write.content, write.isSynced};
-            else
-                boxes.erase(write.name);
-        }
-        return true;
-    }
-    void keepDamaged(const std::string&) override {}
-    std::map<std::string, StoredBox> boxes;
-};
-
-class StandingCalendar final : public Calendar {
-public:
-    std::int64_t now() const override { return 1'700'000'000; }
-};
-
 /// Writes a frame definition of `count` frames of 20 x 20 for a sheet, so that entities can be hit-tested.
 inline void writeSheetDefinition(const TempDir& folder, const std::string& image, int count) {
     const auto file = folder / (image.substr(0, image.rfind('.')) + ".json");
@@ -121,6 +75,9 @@ public:
     void setActiveStar(bool) override {}
     void flame() override {}
 
+    bool isTutorial() const override { return false; }
+    bool offersPowerups() const override { return true; }
+    void reloadLesson() override {}
     void start() override {}
     void showCurrentStage(int nebula, int stage, int position) override {
         stages.push_back({nebula, stage, position});
@@ -165,7 +122,7 @@ public:
         : resources({writeSheets(folder), shareDir()}),
           engine(resources, texts),
           boxes(storage),
-          game(GameDevices{engine, calendar, audio, http, boxes, Locale{"en", "US"}, {}}, GameSettings{}),
+          game(GameDevices{engine, calendar, audio, http, boxes, outside, Locale{"en", "US"}, {}}, GameSettings{}),
           camera(game, engine.sceneLayer().add<Group>()) {
         engine.resize(960, 640);
         game.random.seed(7);
@@ -180,9 +137,10 @@ public:
     Resources resources;
     BoxTexts texts;
     QuietAudio audio;
-    QuietHttp http;
+    SilentHttp http;
     MemoryStorage storage;
-    StandingCalendar calendar;
+    ListedOutside outside;
+    StillCalendar calendar;
     Engine engine;
     Boxes boxes;
     Game game;

@@ -2,6 +2,7 @@
 
 #include "vorlan/business/AI.h"
 #include "vorlan/business/Launcher.h"
+#include "vorlan/business/RunDirector.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/business/WaveTable.h"
 
@@ -20,13 +21,13 @@ class Spawner;
 /// The game director: it holds the game status, decides which status may follow which, starts the music of a
 /// status and opens the overlay of a status. The wave launcher, the tutorial driver and the mission checks are its
 /// other duties. One lives as long as the game.
-class Controller {
+class Controller final : public RunDirector {
 public:
     static constexpr int NUM_MAX_STAGES = Launcher::NUM_MAX_STAGES;
     static constexpr int NUM_MAX_WAVELETS = Launcher::NUM_MAX_WAVELETS;
 
     explicit Controller(Game& game);
-    ~Controller();
+    ~Controller() override;
 
     /// The nebula the launcher is in; 1 at every run start.
     int numCurrentNebula = 1;
@@ -42,10 +43,13 @@ public:
     AI ai;
 
     /// Starts the launcher for a normal run in `camera`.
-    void start(Camera& camera) { launcher_.start(camera); }
+    void start(Camera& camera) override { launcher_.start(camera); }
+    /// A lesson of the tutorial makes its own obstacles; the launcher stays still.
+    void startHowToPlay(Camera&) override {}
     /// Holds the launcher for the special move.
-    void doZandrel() { launcher_.doZandrel(); }
-    void setActiveLaunch(bool isActive) { isActiveLaunch = isActive; }
+    void doZandrel() override { launcher_.doZandrel(); }
+    void setActiveLaunch(bool isActive) override { isActiveLaunch = isActive; }
+    int chooseJumpPos() override { return ai.chooseJumpPos(); }
     void resetWaveletStats() { isHittedStar = false; }
     /// Who makes the entities that the launcher asks for.
     void setSpawner(Spawner* spawner) { launcher_.setSpawner(spawner); }

@@ -11,10 +11,12 @@
 namespace vorlan {
 
 std::string formatNumber(std::int64_t number) {
-    std::string text = std::to_string(number);
-    const std::size_t first = text.front() == '-' ? 1 : 0;
-    for (auto at = static_cast<std::ptrdiff_t>(text.size()) - 3; at > static_cast<std::ptrdiff_t>(first); at -= 3) {
-        text.insert(std::size_t(at), ",");
+    const std::string digits = std::to_string(number);
+    const std::size_t sign = digits.front() == '-' ? 1 : 0;
+    std::string text = digits.substr(0, sign);
+    for (std::size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
     }
     return text;
 }
@@ -105,7 +107,10 @@ void Util::generateFrame(Group& parent, RockButton* topLeft, RockButton* topRigh
         slot.rotation = corner.rotation;
         Ref<RockButton> arrived(control);
         slot.trtCancel = game_.engine.transition(slot)
-                             .to({.x = corner.to.x, .y = corner.to.y, .transition = easing::outBack, .time = 400ms,
+                             .to({.x = corner.to.x,
+                                  .y = corner.to.y,
+                                  .transition = easing::outBack,
+                                  .time = 400ms,
                                   .delay = delay + 300ms})
                              .then([arrived] {
                                  if (RockButton* button = arrived.get()) button->isActive = true;

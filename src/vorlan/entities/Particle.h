@@ -35,6 +35,8 @@ public:
     void blackHole() override;
     void stopMove() override;
     void destroy() override;
+    double getDamage() const override { return damage_; }
+    int getSize() const override { return size_; }
     void explode();
 
     bool isAsteroid() const { return isAsteroid_; }

@@ -31,6 +31,8 @@ public:
     void blackHole() override { destroy(); }
     void stopMove() override;
     void destroy() override;
+    double getDamage() const override { return damage_; }
+    int getSize() const override { return size_; }
     void explode();
     /// Starts the shot cycle and the shot's pulse; the tutorial calls it too.
     void startShot();
