@@ -51,7 +51,9 @@ TEST(Drive, AnswersEveryLineWithOneObjectAndReadsOnAfterABadCommand) {
 }
 
 TEST(Drive, TheSameCommandsGiveTheSameRepliesByteForByte) {
-    const std::string commands = "wait 300\nstate\ncounts\nevents\nbox profile\nkey back\nwait 700\nstate\n";
+    const std::string commands =
+        "wait 100\nbox profile userName \"Ada\"\nwait 300\nstate\ncounts\nevents\nbox profile\nkey volumeUp\n"
+        "wait 700\nstate\n";
     const auto once = drive(commands, "--clock 1700000000");
     const auto again = drive(commands, "--clock 1700000000");
     ASSERT_FALSE(once.empty());
@@ -59,7 +61,8 @@ TEST(Drive, TheSameCommandsGiveTheSameRepliesByteForByte) {
 }
 
 TEST(Drive, WritesABoxKeyAndReadsItBack) {
-    const auto replies = drive("wait 100\nbox profile userName \"Ada\"\nbox profile\nbox profile nPlayedCount nonsense\n");
+    const auto replies =
+        drive("wait 100\nbox profile userName \"Ada\"\nbox profile\nbox profile nPlayedCount nonsense\n");
     ASSERT_EQ(replies.size(), 4U);
     EXPECT_EQ(nlohmann::json::parse(replies[2])["box"]["userName"], "Ada");
     EXPECT_EQ(nlohmann::json::parse(replies[3])["ok"], false);
