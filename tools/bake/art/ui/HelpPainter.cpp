@@ -129,11 +129,11 @@ void specialMovePage(HelpScene& s) {
 }
 
 void shotPage(HelpScene& s) {
-    s.star(130, MID_Y + 20, 44);
-    s.sprite(infoObstacles::SHIP_LARGE, 330, 140, 64, 200);
-    for (int i = 0; i < 3; ++i)
-        s.sprite(infoUtilGameplay::SHOT, 186 + i * 42, MID_Y + 8 - i * 15, 16, 0, 0.6 + i * 0.2);
-    s.sprite(infoUtilUi::HAND.at(2), 330 + 21, 140 + 19, 100);
+    s.star(130, MID_Y + 24, 44);
+    s.motion(160, MID_Y + 12, 296, 146);
+    for (int i = 0; i < 3; ++i) s.sprite(infoUtilGameplay::SHOT, 190 + i * 40, MID_Y + 3 - i * 14, 24);
+    s.sprite(infoObstacles::SHIP_LARGE, 314, 140, 68, 200);
+    s.sprite(infoUtilUi::HAND.at(2), 332 + 21, 160 + 19, 100);
 }
 
 void planetPage(HelpScene& s) {
@@ -207,7 +207,7 @@ void jumpPage(HelpScene& s, int item) {
 
 int HelpPainter::version() const {
     // The pictures are made of the other sheets, so they change with them.
-    int version = 1;
+    int version = 2;
     for (const SheetInfo* info : TBL_SHEETS)
         if (const SheetPainter* painter = &info->sheet != &infoHelp::SHEET ? painters_.find(info->sheet) : nullptr)
             version = version * 31 + painter->version();
