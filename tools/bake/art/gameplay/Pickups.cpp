@@ -24,7 +24,7 @@ Image powerUp(const Studio& studio, int frame, int count) {
     const Box& box = s.box();
     auto normal = normals(box, s.height());
     // The motes turn a third of a circle over the loop; there are three, so the loop closes.
-    float phase = .3f + t / 3;
+    float phase = .3f + t;
     Field motes =
         shape(box, "M0 -21 L.7 -18.7 3 -18 .7 -17.3 0 -15 -.7 -17.3 -3 -18 -.7 -18.7Z", {.fold = 3, .phase = phase});
     Field wakes = shape(box, "A18 -70 0", {.line = .6f, .fold = 3, .phase = phase});
@@ -37,8 +37,10 @@ Image powerUp(const Studio& studio, int frame, int count) {
         float trail = std::fmod(std::atan2(x, -y) * 3 / 2 / PI - phase + 3, 1.f);
         float glass = .14f + .8f * std::pow(r / 13, 9.f) + .5f * bell(std::hypot(x - 4, y - 9), 6) +
                       .6f * jewelGlow[i] + .55f * step(11.6f, 11.2f, r) * step(12, 12.6f, std::hypot(x - 2, y - 3.2f));
-        float halo = std::exp(-std::max(r - 13, 0.f) / (4.6f * std::exp(.25f * spokes(aura, x, y, 0, t * 2, 0)))) *
-                     step(30, 20, r);
+        float halo =
+            std::exp(-std::max(r - 13, 0.f) / (4.6f * std::exp(.25f * spokes(aura, x, y, 0, .3f * std::cos(2 * PI * t),
+                                                                             .3f * std::sin(2 * PI * t))))) *
+            step(30, 20, r);
         float jewel = .74f + .5f * facing(normal[i], KEY) + .4f * bell(r, 2.5f) * pulse;
         Rgba& p = out.pixels()[i];
         lay(p, WHITE, halo * .9f);
