@@ -5,6 +5,7 @@
 
 #include "kit/Color.h"
 #include "kit/Filters.h"
+#include "kit/Glint.h"
 #include "kit/Hull.h"
 #include "kit/Light.h"
 #include "kit/Shape.h"
@@ -110,11 +111,11 @@ Image shot(const Studio& studio) {
     float k = studio.width / 16;
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float px, float py) {
-        float x = px / k, y = py / k;
-        float d = std::hypot(x, y);
+        float x = px / k, y = py / k, d = std::hypot(x, y);
+        Glint g = Glint::at(x, y, 16, .9f);
         Rgba& p = out.pixels()[i];
-        lay(p, Color::hex(0xfff0b0), 1.5f * bell(d, 3.2f) * step(8, 5, d));
-        lay(p, WHITE, 1.5f * bell(std::hypot(x, y), 1.5f));
+        lay(p, Color::hex(0xfff0b0), 1.3f * bell(d, 3.4f) * step(8, 5.5f, d) + g.glow * .5f);
+        lay(p, WHITE, g.white * step(8, 6, d) + 1.4f * bell(d, 1.8f));
     });
     return studio.finish(out);
 }
