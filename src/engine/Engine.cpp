@@ -1,0 +1,105 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace vorlan {
+
+Engine::Engine(const Resources& resources, TextRasterizer& texts)
+    : resources_(resources),
+      sheets_(resources),
+      stage_(sheets_, texts),
+      sceneLayer_(stage_.add<Group>()),
+      overlayLayer_(stage_.add<Group>()),
+      systemLayer_(stage_.add<Group>()),
+      scenes_(sceneLayer_, overlayLayer_, transitions_),
+      input_(stage_) {
+    updateLayers();
+}
+
+template <class Function, class... Args>
+void Engine::runAll(std::vector<Listener<Function>>& listeners, Args&&... args) {
+    std::erase_if(listeners, [](const auto& listener) { return !listener.owner.isAlive(); });
+    const auto copy = listeners;
+    for (const auto& listener : copy) {
+        if (listener.owner.isAlive()) listener.call(args...);
+    }
+}
+
+void Engine::onFrame(const Lifetime& owner, std::function<void(double)> listener) {
+    frameListeners_.push_back({owner.watch(), std::move(listener)});
+}
+
+void Engine::onSystem(const Lifetime& owner, std::function<void(SystemInput)> listener) {
+    systemListeners_.push_back({owner.watch(), std::move(listener)});
+}
+
+void Engine::onEndOfFrame(const Lifetime& owner, std::function<void()> listener) {
+    endListeners_.push_back({owner.watch(), std::move(listener)});
+}
+
+void Engine::resize(int width, int height) {
+    stage_.fitTo(width, height);
+}
+
+void Engine::updateLayers() {
+    input_.setLayers({{&systemLayer_, true}, {&overlayLayer_, scenes_.isOverlayModal()}, {&sceneLayer_, false}});
+}
+
+void Engine::step(double elapsedMs) {
+    if (isSuspended_) return;
+    nowMs_ += std::clamp(elapsedMs, 0.0, MAX_FRAME_MS);
+    ++frames_;
+    scenes_.runPending();
+    runAll(frameListeners_, nowMs_);
+    scenes_.runPending();
+    timers_.step(nowMs_);
+    scenes_.runPending();
+    transitions_.step(nowMs_);
+    scenes_.runPending();
+    stage_.stepAnimations(nowMs_);
+    scenes_.runPending();
+    flush();
+    updateLayers();
+}
+
+void Engine::flush() {
+    runAll(endListeners_);
+    stage_.collect();
+    scenes_.collect();
+}
+
+void Engine::deliver(const InputEvent& event) {
+    if (const auto* pointer = std::get_if<PointerInput>(&event)) {
+        if (isSuspended_) return;
+        updateLayers();
+        input_.touch(pointer->id, pointer->phase, stage_.toPoints(pointer->position), nowMs_);
+    } else if (const auto* key = std::get_if<KeyInput>(&event)) {
+        if (isSuspended_) return;
+        updateLayers();
+        input_.key({key->name, key->isDown});
+    } else if (const auto* system = std::get_if<SystemInput>(&event)) {
+        if (*system == SystemInput::SUSPEND) {
+            if (isSuspended_) return;
+            input_.cancelAll(nowMs_);
+            runAll(systemListeners_, *system);
+            scenes_.runPending();
+            flush();
+            isSuspended_ = true;
+            return;
+        }
+        if (*system == SystemInput::RESUME) {
+            if (!isSuspended_) return;
+            isSuspended_ = false;
+        }
+        runAll(systemListeners_, *system);
+        if (*system == SystemInput::CLOSE) flush();
+    }
+    scenes_.runPending();
+    updateLayers();
+}
+
+void Engine::draw(Canvas& canvas) {
+    stage_.drawFrame(canvas, {0, 0, 0, 1});
+}
+
+}  // namespace vorlan

@@ -1,0 +1,288 @@
+#include "platform/gl/GlCanvas.h"
+
+#include "platform/gl/FillShaders.h"
+#include "platform/gl/Letterbox.h"
+#include "platform/images/Image.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace vorlan {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> TBL_FILL_SOURCES{FillShaders::SOLID, FillShaders::TEXTURE,
+                                                           FillShaders::GRADIENT, FillShaders::ELLIPSE};
+constexpr std::array<const char*, 4> TBL_FILL_NAMES{"solid", "texture", "gradient", "ellipse"};
+
+constexpr GLint TEXTURE_UNIT = 0;
+constexpr GLint MASK_UNIT = 1;
+
+float unit(double value) {
+    return static_cast<float>(std::clamp(value, 0.0, 1.0));
+}
+
+std::array<float, 4> premultiplied(const Color& color) {
+    const float alpha = unit(color.a);
+    return {unit(color.r) * alpha, unit(color.g) * alpha, unit(color.b) * alpha, alpha};
+}
+
+GLuint textureId(const Texture* texture) {
+    return texture ? static_cast<const GlTexture*>(texture)->id() : 0;
+}
+
+}  // namespace
+
+GlCanvas::GlCanvas(int width, int height, std::function<void()> show)
+    : width_(width), height_(height), show_(std::move(show)) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width <= 0 || height <= 0 || width > largest || height > largest)
+        throw std::runtime_error("vorlan: a frame of " + std::to_string(width) + " x " + std::to_string(height) +
+                                 " pixels is more than this GL driver can draw (at most " + std::to_string(largest) +
+                                 "); choose a smaller --size");
+
+    glGenTextures(1, &frameTexture_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &frameBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(
+            "vorlan: this GL driver cannot draw into a picture; install Mesa's drivers "
+            "(libgl1-mesa-dri) or update the graphics driver");
+
+    std::vector<GLushort> indices;
+    indices.reserve(MAX_QUADS * 6);
+    for (GLushort quad = 0; quad < MAX_QUADS; ++quad) {
+        const GLushort first = quad * 4;
+        for (GLushort corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(MAX_QUADS * 4 * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
+    constexpr std::array<float, 8> wholeSurface{-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenBuffers(1, &presentBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, presentBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(wholeSurface), wholeSurface.data(), GL_STATIC_DRAW);
+    vertices_.reserve(MAX_QUADS * 4);
+
+    buildPrograms();
+    warmUp();
+}
+
+GlCanvas::~GlCanvas() {
+    programs_.clear();
+    presentProgram_.reset();
+    glDeleteBuffers(1, &presentBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteFramebuffers(1, &frameBuffer_);
+    glDeleteTextures(1, &frameTexture_);
+    life_->alive = false;
+}
+
+void GlCanvas::buildPrograms() {
+    for (std::size_t fill = 0; fill < TBL_FILL_SOURCES.size(); ++fill) {
+        for (const bool masked : {false, true}) {
+            const std::string fragment = std::string(masked ? "#define MASK\n" : "") +
+                                         std::string(FillShaders::FRAGMENT_HEAD) + std::string(TBL_FILL_SOURCES[fill]);
+            auto& program = *programs_.emplace_back(std::make_unique<GlProgram>(
+                std::string(TBL_FILL_NAMES[fill]) + (masked ? " masked" : ""), FillShaders::VERTEX, fragment));
+            program.use();
+            glUniform1i(program.uniform("uTexture"), TEXTURE_UNIT);
+            glUniform1i(program.uniform("uMask"), MASK_UNIT);
+            glUniform2f(program.uniform("uScreen"), float(width_), float(height_));
+        }
+    }
+    presentProgram_ =
+        std::make_unique<GlProgram>("present", FillShaders::PRESENT_VERTEX, FillShaders::PRESENT_FRAGMENT);
+    presentProgram_->use();
+    glUniform1i(presentProgram_->uniform("uTexture"), TEXTURE_UNIT);
+}
+
+// A driver finishes compiling a shader when it first draws with it, which would stall the first frame that does.
+void GlCanvas::warmUp() {
+    constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    const TextureRef blank = createTexture(1, 1, white);
+    begin({0, 0, 0, 0});
+    for (int program = 0; program < int(programs_.size()); ++program) {
+        batch_ = Batch{.program = program, .texture = textureId(blank.get()), .mask = textureId(blank.get())};
+        for (int corner = 0; corner < 4; ++corner) vertices_.push_back({float(corner % 2), float(corner / 2)});
+        flush();
+    }
+    glFinish();
+    finished_ = false;
+}
+
+TextureRef GlCanvas::loadImage(const std::filesystem::path& file) {
+    auto image = readImage(file);
+    if (!image) return nullptr;
+    premultiply(image->rgba);
+    return createTexture(image->width, image->height, image->rgba);
+}
+
+TextureRef GlCanvas::createTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width <= 0 || height <= 0 || width > largest || height > largest ||
+        rgba.size() < std::size_t(width) * std::size_t(height) * 4)
+        return nullptr;
+    return std::make_shared<GlTexture>(life_, width, height, rgba.data());
+}
+
+void GlCanvas::begin(Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto clear = premultiplied(background);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+    vertices_.clear();
+    drawCalls_ = 0;
+    finished_ = false;
+}
+
+void GlCanvas::draw(const DrawQuad& quad) {
+    if (quad.color.a <= 0) return;
+    Batch next{.program = int(quad.fill) * 2 + (quad.mask ? 1 : 0)};
+    if (quad.fill == Fill::TEXTURE) {
+        if (!quad.texture) return;
+        next.texture = textureId(quad.texture);
+    }
+    if (quad.mask) {
+        if (!quad.mask->texture) return;
+        next.mask = textureId(quad.mask->texture.get());
+        const Affine& m = quad.mask->screenToMask;
+        next.screenToMask = {float(m.a), float(m.b), float(m.c), float(m.d), float(m.tx), float(m.ty)};
+    }
+    if (quad.monotone) {
+        const auto& tint = quad.monotone->tint;
+        next.monotone = {unit(tint.r), unit(tint.g), unit(tint.b), unit(quad.monotone->strength)};
+    }
+    if (quad.fill == Fill::GRADIENT) {
+        if (!quad.gradient) return;
+        const RadialGradient& gradient = *quad.gradient;
+        const auto inner = premultiplied(gradient.inner);
+        const auto outer = premultiplied(gradient.outer);
+        std::copy(inner.begin(), inner.end(), next.gradientColors.begin());
+        std::copy(outer.begin(), outer.end(), next.gradientColors.begin() + 4);
+        next.gradientShape = {float(gradient.centre.x), float(gradient.centre.y), float(gradient.innerRadius),
+                              float(gradient.outerRadius), float(gradient.aspect)};
+    }
+    if (quad.fill == Fill::ELLIPSE) next.ringInner = unit(quad.ringInner);
+
+    if (!vertices_.empty() && (!(next == batch_) || vertices_.size() == MAX_QUADS * 4)) flush();
+    batch_ = next;
+    const auto color = premultiplied(quad.color);
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        vertices_.push_back({float(quad.corners[corner].x), float(quad.corners[corner].y), float(quad.uv[corner].x),
+                             float(quad.uv[corner].y), color[0], color[1], color[2], color[3]});
+    }
+}
+
+void GlCanvas::bindBatch() {
+    const GlProgram& program = *programs_[std::size_t(batch_.program)];
+    program.use();
+    glActiveTexture(GL_TEXTURE0 + MASK_UNIT);
+    glBindTexture(GL_TEXTURE_2D, batch_.mask);
+    glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
+    glBindTexture(GL_TEXTURE_2D, batch_.texture);
+    const auto& m = batch_.screenToMask;
+    const std::array<float, 9> screenToMask{m[0], m[1], 0, m[2], m[3], 0, m[4], m[5], 1};
+    glUniformMatrix3fv(program.uniform("uScreenToMask"), 1, GL_FALSE, screenToMask.data());
+    glUniform4fv(program.uniform("uMonotone"), 1, batch_.monotone.data());
+    glUniform4fv(program.uniform("uInner"), 1, batch_.gradientColors.data());
+    glUniform4fv(program.uniform("uOuter"), 1, batch_.gradientColors.data() + 4);
+    glUniform2fv(program.uniform("uCentre"), 1, batch_.gradientShape.data());
+    glUniform2fv(program.uniform("uRadii"), 1, batch_.gradientShape.data() + 2);
+    glUniform1f(program.uniform("uAspect"), batch_.gradientShape[4]);
+    glUniform1f(program.uniform("uRingInner"), batch_.ringInner);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    constexpr auto stride = GLsizei(sizeof(Vertex));
+    glEnableVertexAttribArray(GlProgram::POSITION);
+    glEnableVertexAttribArray(GlProgram::UV);
+    glEnableVertexAttribArray(GlProgram::COLOR);
+    glVertexAttribPointer(GlProgram::POSITION, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(GlProgram::UV, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(GlProgram::COLOR, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+}
+
+void GlCanvas::flush() {
+    if (vertices_.empty()) return;
+    bindBatch();
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void GlCanvas::end() {
+    flush();
+    finishedDrawCalls_ = drawCalls_;
+    finished_ = true;
+    if (show_) show_();
+}
+
+void GlCanvas::present(int surfaceWidth, int surfaceHeight) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, surfaceWidth, surfaceHeight);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Letterbox box = Letterbox::fit(width_, height_, surfaceWidth, surfaceHeight);
+    glViewport(box.x, surfaceHeight - box.y - box.height, box.width, box.height);
+    presentProgram_->use();
+    glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    glBindBuffer(GL_ARRAY_BUFFER, presentBuffer_);
+    glDisableVertexAttribArray(GlProgram::UV);
+    glDisableVertexAttribArray(GlProgram::COLOR);
+    glEnableVertexAttribArray(GlProgram::POSITION);
+    glVertexAttribPointer(GlProgram::POSITION, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+std::optional<std::array<std::uint8_t, 4>> GlCanvas::pixel(int x, int y) {
+    if (!finished_ || x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+    std::array<std::uint8_t, 4> rgba{};
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, height_ - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+bool GlCanvas::capture(const std::filesystem::path& png) {
+    if (!finished_) return false;
+    const std::size_t row = std::size_t(width_) * 4;
+    std::vector<std::uint8_t> upsideDown(row * std::size_t(height_));
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    Image image{width_, height_, std::vector<std::uint8_t>(upsideDown.size())};
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(image.rgba.data() + row * std::size_t(y), upsideDown.data() + row * std::size_t(height_ - 1 - y),
+                    row);
+    unpremultiply(image.rgba);
+    return writePng(png, image);
+}
+
+}  // namespace vorlan

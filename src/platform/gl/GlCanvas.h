@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/display/Canvas.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/GlTexture.h"
+
+#include <epoxy/gl.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vorlan {
+
+/// The canvas on OpenGL ES 2. It draws every frame into a picture of its own fixed size, from which a window shows
+/// it scaled and a test reads it back. Consecutive quads that share their program, texture and effects go out in
+/// one draw call; the buffers are made once, so a frame allocates nothing here. Needs its GL context to be current
+/// for its whole life, and lives as long as the window that made it.
+class GlCanvas final : public Canvas {
+public:
+    /// Compiles and warms up every shader. `show` runs after each frame is finished. Throws std::runtime_error when
+    /// the driver cannot make the picture or the shaders.
+    GlCanvas(int width, int height, std::function<void()> show);
+    ~GlCanvas() override;
+    GlCanvas(const GlCanvas&) = delete;
+    GlCanvas& operator=(const GlCanvas&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+    TextureRef loadImage(const std::filesystem::path& file) override;
+    TextureRef createTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
+
+    void begin(Color background) override;
+    void draw(const DrawQuad& quad) override;
+    void end() override;
+
+    bool capture(const std::filesystem::path& png) override;
+    std::optional<std::array<std::uint8_t, 4>> pixel(int x, int y) override;
+    int drawCalls() const override { return finishedDrawCalls_; }
+
+    /// Draws the last finished frame onto the bound default framebuffer of this size, letterboxed in black.
+    void present(int surfaceWidth, int surfaceHeight);
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        float r, g, b, a;
+    };
+
+    /// What quads must share to go out in one draw call. Plain values, so comparing them allocates nothing.
+    struct Batch {
+        int program = 0;
+        GLuint texture = 0;
+        GLuint mask = 0;
+        std::array<float, 6> screenToMask{};
+        std::array<float, 4> monotone{};
+        std::array<float, 8> gradientColors{};
+        std::array<float, 5> gradientShape{};
+        float ringInner = 0;
+
+        friend bool operator==(const Batch&, const Batch&) = default;
+    };
+
+    static constexpr int MAX_QUADS = 2048;
+
+    void buildPrograms();
+    void warmUp();
+    void flush();
+    void bindBatch();
+
+    int width_;
+    int height_;
+    std::function<void()> show_;
+    std::shared_ptr<GlContextLife> life_ = std::make_shared<GlContextLife>();
+    GLuint frameBuffer_ = 0;
+    GLuint frameTexture_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLuint presentBuffer_ = 0;
+    std::vector<std::unique_ptr<GlProgram>> programs_;  ///< Fill by fill, each without and then with a mask.
+    std::unique_ptr<GlProgram> presentProgram_;
+    std::vector<Vertex> vertices_;
+    Batch batch_;
+    int drawCalls_ = 0;
+    int finishedDrawCalls_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace vorlan

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vorlan {
+
+class DisplayObject;
+
+/// How hard a hit is: the star's energy touch, or a shot from a tap.
+inline constexpr double STRENGTH_ENERGY = 0.8;
+inline constexpr double STRENGTH_SHOT = 2;
+
+/// What the view, the star and the special waves may do to anything that flies at the star: stones, ice blocks,
+/// meteors, spaceships and untouchables. The entity is a display group in one of the view's draw layers and this is
+/// its role; it lives until it is destroyed or removed with its layer.
+class Obstacle {
+public:
+    virtual ~Obstacle() = default;
+
+    /// The entity as it is drawn, for its position and for removal.
+    virtual DisplayObject& body() = 0;
+    /// A touch (`STRENGTH_ENERGY`) or a shot (`STRENGTH_SHOT`).
+    virtual void hit(double strength) = 0;
+    /// The points that destroying it now is worth.
+    virtual int getCurrentScore() const = 0;
+    /// Silent removal into the black hole.
+    virtual void blackHole() = 0;
+    /// Cancels its tweens and handlers.
+    virtual void stopMove() = 0;
+    /// Uncounts and removes it.
+    virtual void destroy() = 0;
+
+    bool isObstacle = true;
+    bool isExploding = false;
+    bool isTouchable = true;
+    bool isOnStar = false;
+    bool isPowerup = false;
+};
+
+}  // namespace vorlan
