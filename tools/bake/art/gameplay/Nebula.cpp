@@ -363,22 +363,27 @@ Image ownPiece(const Studio& studio, int kind, int layer) {
     Box box = studio.box();
     float k = studio.width / 128;
     int seed = kind * 50 + layer * 7;
-    Warp warp1(studio.noise, Noise::SOFT, 55, 7, seed), warp2(studio.noise, Noise::FBM, 14, 1.2f, seed + 1);
-    auto puff = studio.sampler(Noise::PUFF, 30, seed + 2), fbm = studio.sampler(Noise::FBM, 60, seed + 3);
+    Warp warp1(studio.noise, Noise::SOFT, 70, 4, seed), warp2(studio.noise, Noise::FBM, 30, .8f, seed + 1);
+    auto puff = studio.sampler(Noise::PUFF, 40, seed + 2), fbm = studio.sampler(Noise::FBM, 60, seed + 3);
+    auto veil = studio.sampler(Noise::FBM, 40, seed + 4);
+    float stretch = layer == 3 ? 1.5f : layer == 4 ? 1.15f : 1;
     Field body = box.field();
     forEach(box, [&](std::size_t i, float px, float py) {
         float x = px / k, y = py / k, p, q, pp, qq;
-        warp1(x, y * (layer == 3 ? 1.6f : 1.1f), p, q);
+        warp1(x, y * stretch, p, q);
         warp2(p, q, pp, qq);
-        body[i] = 1 - std::hypot(x, y * 1.3f) / 52 + .55f * puff(pp, qq) + .25f * fbm(pp, qq);
+        body[i] = 1 - std::hypot(x, y * stretch) / 50 + .45f * puff(pp, qq) + .2f * fbm(pp, qq);
     });
+    Field soft = blur(body, 1.5f * k * box.scale);
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float px, float py) {
-        float x = px / k, y = py / k;
-        // Lit from below and the middle of the screen, where the star mostly stands.
-        float lit = box.sample(body, px, py) - box.sample(body, px - 2.5f * k, py - 2.5f * k);
-        float heat = .42f + .35f * body[i] + 1.6f * lit;
-        float alpha = step(0, .55f, body[i]) * (layer == 3 ? .55f : .8f) * step(63, 50, std::hypot(x, y));
+        float x = px / k, y = py / k, p, q;
+        warp1(x, y, p, q);
+        // Lit from the middle of the screen below, where the star mostly stands: billows facing it glow.
+        float lit = soft[i] - box.sample(soft, px - 3 * k, py - 3 * k);
+        float threads = std::exp(-std::abs(veil(p, q)) * 4);
+        float heat = .4f + .25f * body[i] + .6f * lit + .08f * threads;
+        float alpha = step(-.3f, 1, body[i]) * (layer == 3 ? .45f : .62f) * step(64, 40, std::hypot(x, y));
         lay(out.pixels()[i], pal.main(heat), alpha);
     });
     return studio.finish(out);

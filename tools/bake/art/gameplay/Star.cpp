@@ -130,7 +130,7 @@ Image flame(const Studio& studio, int frame, int count) {
     Box box = studio.box();
     Flames flames(studio);
     float t = (float(frame) + .5f) / float(count);
-    float reach = .7f + 1.5f * (1 - (1 - t) * (1 - t) * (1 - t)), fade = std::pow(1 - t, 1.3f) * step(0, .12f, t);
+    float reach = .7f + 1.5f * (1 - (1 - t) * (1 - t) * (1 - t)), fade = std::pow(1 - t, 1.3f) * step(0, .06f, t);
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float x, float y) {
         float f = flames(x, y, 1.3f + t * 1.2f, reach);
@@ -139,7 +139,9 @@ Image flame(const Studio& studio, int frame, int count) {
         f *= step(62, 48, r);
         Rgba& px = out.pixels()[i];
         lay(px, GLOW(r), .35f * fade * std::exp(-std::max(r - RADIUS, 0.f) / (14 * reach)) * step(62, 44, r));
-        lay(px, FLAMES(f + .15f), step(.06f, .5f, f) * fade);
+        // As the burst dies its tongues draw back into their bright cores instead of turning to a grey veil.
+        float low = .06f + .4f * t;
+        lay(px, FLAMES(f + .15f), step(low, low + .4f, f) * (.35f + .65f * fade) * step(1, .8f, t));
     });
     return studio.finish(out);
 }
