@@ -209,15 +209,14 @@ Image ground(const Studio& studio, int kind) {
     auto gasNoise = studio.sampler(Noise::FBM, 120, seed + 4);
     auto thread1 = studio.sampler(Noise::FBM, 170, seed + 170), thread2 = studio.sampler(Noise::FBM, 95, seed + 95);
     Field stars = starField(box, seed, 1);
-    std::vector<Form> forms;
-    forms.reserve(n);
+    std::vector<Form> forms(n);
     Field glowField = box.field(), cool = box.field(), window = box.field();
     std::vector<Color> colour(n);
     auto colourOf = [&](std::size_t i, float heat) { return mix(pal.main(heat), pal.accent(heat), cool[i]); };
-    forEach(box, [&](std::size_t i, float x, float y) {
+    forEachInBands(box, [&](std::size_t i, float x, float y) {
         float r = std::hypot(x / 1.25f, y);
-        forms.push_back(formOf(kind, x, y, bend));
-        const Form& f = forms.back();
+        forms[i] = formOf(kind, x, y, bend);
+        const Form& f = forms[i];
         float glow = .19f + .72f / (1 + std::pow(r / 106, 1.9f));
         // Two windows in the dust open on cool, starry space.
         float w = step(.25f, 1.2f, std::cos(2 * std::atan2(y, x / 1.4f) + pal.window) + .25f * windowNoise(f.u, f.v)) *
@@ -240,7 +239,7 @@ Image ground(const Studio& studio, int kind) {
              fbm = studio.sampler(Noise::FBM, 100, s + 3);
         auto edgeNoise = studio.sampler(Noise::SOFT, 110, s + 4);
         Field body = box.field();
-        forEach(box, [&](std::size_t i, float, float) {
+        forEachInBands(box, [&](std::size_t i, float, float) {
             const Form& f = forms[i];
             float p, q, pp, qq;
             bankWarp1(f.u, f.v, p, q);
@@ -248,7 +247,7 @@ Image ground(const Studio& studio, int kind) {
             body[i] = std::min(dustOf(kind, f, d), 2.6f) - (kind % 5 != 0 ? 3.6f * window[i] : 0) +
                       .66f * puff(pp, qq) + .3f * fbm(pp, qq);
         });
-        forEach(box, [&](std::size_t i, float x, float y) {
+        forEachInBands(box, [&](std::size_t i, float x, float y) {
             float toward = std::hypot(x, y) + 1, ux = -x / toward, uy = -y / toward;
             // Sampling the bank towards the star: what stands in front shades, the differences give relief.
             float depth = 0, relief = 0;
@@ -270,13 +269,14 @@ Image ground(const Studio& studio, int kind) {
     }
     // Shafts of light bind the banks together; the vignette is clear in the middle.
     auto shaftNoise = studio.sampler(Noise::SOFT, 2 * PI / 13, seed + 5);
-    Random dither(seed + 7);
     Image out(box.columns(), box.rows());
-    forEach(box, [&](std::size_t i, float x, float y) {
+    forEachInBands(box, [&](std::size_t i, float x, float y) {
         float r = std::hypot(x / 1.25f, y);
         float shafts = step(-.6f, 2, spokes(shaftNoise, x, y, 0)) * std::exp(-r / 105) * step(5, 60, r);
         Color c = mix(colour[i], pal.main(glowField[i] * .3f + .7f), .42f * shafts);
         c = mix(c, pal.main(0), .4f * step(190, 330, std::hypot(x, y)));
+        // A triangular dither that depends on the pixel alone.
+        Random dither(seed * 7919 + i);
         float noise = float(dither.unit() - dither.unit()) / 255;
         out.pixels()[i] = paint(c + Color{noise, noise, noise}, 1);
     });

@@ -25,7 +25,7 @@ class NebulaIntroSheet : public SheetPainter {
 public:
     explicit NebulaIntroSheet(std::shared_ptr<const Noise> noise) : noise_(std::move(noise)) {}
 
-    int version() const override { return 1; }
+    int version() const override { return 2; }
     Image paint(int number, int scale) const override;
 
 private:
@@ -37,7 +37,7 @@ class ScenarioSheet : public SheetPainter {
 public:
     explicit ScenarioSheet(std::shared_ptr<const Noise> noise) : noise_(std::move(noise)) {}
 
-    int version() const override { return 1; }
+    int version() const override { return 2; }
     Image paint(int number, int scale) const override;
 
 private:
@@ -49,7 +49,7 @@ class NebulaGround : public PicturePainter {
 public:
     NebulaGround(std::shared_ptr<const Noise> noise, int kind) : noise_(std::move(noise)), kind_(kind) {}
 
-    int version() const override { return 1; }
+    int version() const override { return 2; }
     Image paint(int scale) const override;
 
 private:
