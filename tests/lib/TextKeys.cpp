@@ -80,7 +80,8 @@ TEST(TextKeys, ARunInEachLanguageFindsItsTexts) {
 
 TEST(TextKeys, TheGameAsksOnlyForListedKeys) {
     const std::set<std::string> listed(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
-    const std::regex asked(R"(getString\(\s*"([^"]*)\")");
+    // A key that is only the stem of a composed one ("rank" + n) is checked with the composed keys.
+    const std::regex asked(R"re(getString\(\s*"([^"]*)"\s*\))re");
     std::map<std::string, std::string> unlisted;
     for (const auto& entry : fs::recursive_directory_iterator(test::sourceDir() / "src")) {
         const auto extension = entry.path().extension();
@@ -120,7 +121,9 @@ TEST(TextKeys, EveryComposedKeyIsListed) {
     for (std::size_t id = 1; id <= labels.size(); ++id) {
         const std::string label(labels[id - 1]);
         EXPECT_TRUE(listed.contains(label)) << label;
-        if (id >= 9) EXPECT_TRUE(listed.contains(label + "Description")) << label;
+        if (id >= 9) {
+            EXPECT_TRUE(listed.contains(label + "Description")) << label;
+        }
     }
 }
 

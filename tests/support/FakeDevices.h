@@ -3,6 +3,7 @@
 #include "engine/devices/Audio.h"
 #include "engine/devices/Calendar.h"
 #include "engine/devices/Http.h"
+#include "engine/devices/Outside.h"
 #include "engine/devices/Storage.h"
 #include "engine/display/Canvas.h"
 #include "engine/display/TextRasterizer.h"
@@ -71,8 +72,21 @@ class MemoryStorage : public Storage {
 public:
     std::optional<StoredBox> load(const std::string& name) override;
     bool commit(const std::vector<BoxWrite>& writes) override;
+    bool flush() override { return true; }
     void keepDamaged(const std::string&) override {}
     std::map<std::string, StoredBox> boxes;
+};
+
+/// Lists what the game hands outside.
+class ListedOutside : public Outside {
+public:
+    bool openUrl(const std::string& url) override {
+        opened.push_back(url);
+        return url.starts_with("http://") || url.starts_with("https://");
+    }
+    void share(const std::filesystem::path& picture, const std::string&) override { opened.push_back(picture); }
+    void rate(const std::string& storeUrl) override { opened.push_back("rate " + storeUrl); }
+    std::vector<std::string> opened;
 };
 
 /// A calendar that stands where the test puts it.

@@ -15,6 +15,7 @@ public:
     SilentHttp http;
     MemoryStorage storage;
     StillCalendar calendar;
+    ListedOutside outside;
     Boxes boxes{storage};
     Game game;
 };

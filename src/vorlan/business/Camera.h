@@ -2,8 +2,11 @@
 
 #include "engine/display/DisplayObject.h"
 #include "lib/Vector2D.h"
+#include "vorlan/business/Obstacle.h"
+#include "vorlan/persistence/StatRecord.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,9 +15,7 @@ namespace vorlan {
 
 class Game;
 class Group;
-class Obstacle;
 class Text;
-struct RunStats;
 
 /// The live counts of the entities of one view; the launcher waits for their sum to fall to 0 before a stage.
 struct LiveCounts {
@@ -47,6 +48,12 @@ public:
     virtual ~Camera() = default;
 
     virtual Game& game() = 0;
+    /// A lesson of the tutorial plays in it, not a run.
+    virtual bool isTutorial() const = 0;
+    /// Collected power-ups still take effect: false once the run has ended.
+    virtual bool offersPowerups() const = 0;
+    /// A lost lesson starts again; the star calls it when its explosion has played.
+    virtual void reloadLesson() = 0;
 
     /// The `StoreItemId` of the assist chosen for the run, 9 to 18, or 0.
     int codAssist = 0;
@@ -59,10 +66,13 @@ public:
     /// The nebula of the current stage.
     int currentNebula = 1;
     /// Obstacles under the finger, waiting for the star's energy hit; tapped ones waiting for its shot.
-    std::vector<Obstacle*> tblStashTouch;
-    std::vector<Obstacle*> tblStashTap;
+    std::vector<ObstacleRef> tblStashTouch;
+    std::vector<ObstacleRef> tblStashTap;
     /// The live entities of this view.
     LiveCounts counts;
+    /// The hover-grid point that each live spaceship holds, by the ship's id; ids come from `numShipIds`.
+    std::map<int, int> tblPositions;
+    int numShipIds = 0;
 
     /// A draw layer, 1 to 7, to make entities in.
     virtual Group& layer(int number) = 0;

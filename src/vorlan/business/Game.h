@@ -15,6 +15,7 @@
 #include "vorlan/persistence/Ciphers.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ class Calendar;
 class Rect;
 class Engine;
 class Http;
+class Outside;
 
 /// What the game is given from outside: its engine and the devices that the engine does not hold.
 struct GameDevices {
@@ -35,6 +37,7 @@ struct GameDevices {
     AudioDevice& audio;
     Http& http;
     Boxes& boxes;
+    Outside& outside;
     Locale locale;
     /// Hears what the game plays, as the headless game does to list it.
     JukeboxObserver sounds;
@@ -45,6 +48,12 @@ struct GameSettings {
     std::string adKey;
     std::string scorePass;
     std::string cashPass;
+    std::string rankingUrl;
+    std::string socialUrl;
+    std::string twitterUrl;
+    std::string facebookUrl;
+    std::string privacyUrl;
+    std::string storeUrl;
 };
 
 /// One game: the services every screen reaches, the hooks through which scenes and services meet, and the random
@@ -60,6 +69,7 @@ public:
     AudioDevice& audio;
     Http& http;
     Boxes& boxes;
+    Outside& outside;
     const Locale locale;
     const GameSettings settings;
 
@@ -86,6 +96,12 @@ public:
     /// The scenes and their overlays seen or not: a screen that leaves through the trampoline hides them all, so
     /// that no picture between flashes, and the next one shows them again.
     void setStageVisible(bool isVisible);
+
+    /// Opens a link that is a setting; an empty one gives a short notice instead, and one that is not http or
+    /// https is not opened.
+    void openLink(const std::string& url);
+    /// Hands a saved picture to the sharing service with its link, and says where the picture lies.
+    void share(const std::filesystem::path& picture, const std::string& link);
 
     /// Starts the music of `musicId` if music is on.
     void playMusic(int musicId) { jukebox.dispatchEvent({JukeboxEvent::Name::PLAY_MUSIC, musicId}); }

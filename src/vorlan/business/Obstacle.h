@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/display/DisplayObject.h"
+
 #include <cstdint>
 
 namespace vorlan {
-
-class DisplayObject;
 
 /// How hard a hit is: the star's energy touch, or a shot from a tap.
 inline constexpr double STRENGTH_ENERGY = 0.8;
@@ -29,12 +29,32 @@ public:
     virtual void stopMove() = 0;
     /// Uncounts and removes it.
     virtual void destroy() = 0;
+    /// What reaching the star costs it (negative), and how hard the view shakes for it, 1 to 3.
+    virtual double getDamage() const { return 0; }
+    virtual int getSize() const { return 1; }
 
     bool isObstacle = true;
     bool isExploding = false;
     bool isTouchable = true;
     bool isOnStar = false;
     bool isPowerup = false;
+    /// Being pulled into a black hole: no hit reaches it any more.
+    bool isInBlackHole = false;
+};
+
+/// An obstacle held between two events, as the view's touch and tap lists hold it: it reads as null once the
+/// entity has been removed or is on its way into a black hole, so a stale entry is skipped, never hit.
+class ObstacleRef {
+public:
+    ObstacleRef() = default;
+    explicit ObstacleRef(Obstacle& obstacle) : obstacle_(&obstacle), watch_(obstacle.body().watch()) {}
+
+    Obstacle* get() const { return watch_.isAlive() && !obstacle_->isInBlackHole ? obstacle_ : nullptr; }
+    bool is(const Obstacle& other) const { return obstacle_ == &other; }
+
+private:
+    Obstacle* obstacle_ = nullptr;
+    Lifetime::Watch watch_;
 };
 
 }  // namespace vorlan

@@ -107,7 +107,10 @@ void Util::generateFrame(Group& parent, RockButton* topLeft, RockButton* topRigh
         slot.rotation = corner.rotation;
         Ref<RockButton> arrived(control);
         slot.trtCancel = game_.engine.transition(slot)
-                             .to({.x = corner.to.x, .y = corner.to.y, .transition = easing::outBack, .time = 400ms,
+                             .to({.x = corner.to.x,
+                                  .y = corner.to.y,
+                                  .transition = easing::outBack,
+                                  .time = 400ms,
                                   .delay = delay + 300ms})
                              .then([arrived] {
                                  if (RockButton* button = arrived.get()) button->isActive = true;
@@ -115,10 +118,10 @@ void Util::generateFrame(Group& parent, RockButton* topLeft, RockButton* topRigh
     }
 }
 
-void Util::slideFramesOut(Group& parent) {
+void Util::slideFramesOut(Group& parent, const DisplayObject* except) {
     for (std::size_t i = 0; i < parent.numChildren(); ++i) {
         auto* slot = dynamic_cast<CornerSlot*>(&parent.child(i));
-        if (!slot) continue;
+        if (!slot || slot == except) continue;
         slot->trtCancel.cancel();
         slot->trtCancel = game_.engine.transition(*slot).to({.x = slot->xFrom, .y = slot->yFrom, .time = 300ms});
     }

@@ -48,12 +48,11 @@ RockButton::RockButton(Game& game, RockButtonParams params) : game_(game), param
 }
 
 void RockButton::breath() {
-    trtBreathCancel_ = game_.engine.transition(*this)
-                           .to({.xScale = tblTo.scale, .yScale = tblTo.scale, .rotation = tblTo.rotation,
-                                .time = tblTo.time})
-                           .to({.xScale = tblFrom.scale, .yScale = tblFrom.scale, .rotation = tblFrom.rotation,
-                                .time = tblFrom.time})
-                           .then([this] { breath(); });
+    trtBreathCancel_ =
+        game_.engine.transition(*this)
+            .to({.xScale = tblTo.scale, .yScale = tblTo.scale, .rotation = tblTo.rotation, .time = tblTo.time})
+            .to({.xScale = tblFrom.scale, .yScale = tblFrom.scale, .rotation = tblFrom.rotation, .time = tblFrom.time})
+            .then([this] { breath(); });
 }
 
 void RockButton::press(PushButton& icon) {

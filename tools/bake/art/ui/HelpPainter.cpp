@@ -198,7 +198,7 @@ void multiplierPage(HelpScene& s, int item) {
 void jumpPage(HelpScene& s, int item) {
     const int skipTo = item - 13;  // jump2 to jump5 start at nebula 2 to 5
     for (int k = 0; k < 5; ++k) nebula(s, 122 + k * 56, MID_Y + 34, 22, TBL_NEBULAS[k]);
-    s.arrow(122, MID_Y + 10, 122 + (skipTo - 1) * 56, MID_Y + 8, 26 + skipTo * 6, 3.6);
+    s.arrow(122, MID_Y + 12, 122 + (skipTo - 1) * 56, MID_Y + 10, -(20 + skipTo * 8), 3.6);
     s.star(122 + (skipTo - 1) * 56, MID_Y + 34, 26);
     badge(s, item);
 }
@@ -207,7 +207,7 @@ void jumpPage(HelpScene& s, int item) {
 
 int HelpPainter::version() const {
     // The pictures are made of the other sheets, so they change with them.
-    int version = 2;
+    int version = 3;
     for (const SheetInfo* info : TBL_SHEETS)
         if (const SheetPainter* painter = &info->sheet != &infoHelp::SHEET ? painters_.find(info->sheet) : nullptr)
             version = version * 31 + painter->version();
