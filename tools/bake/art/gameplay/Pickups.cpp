@@ -19,7 +19,8 @@ constexpr Color WHITE{1, 1, 1}, SMOKE = Color::hex(0x404040), INK = Color::hex(0
 }  // namespace
 
 Image powerUp(const Studio& studio, int frame, int count) {
-    float unit = studio.width / 60, t = float(frame) / float(count);
+    // The glass fills most of the box; motes and aura reach its edge.
+    float unit = studio.width / 46, t = float(frame) / float(count);
     Hull s(studio, unit, {.fold = 4, .mirror = true});
     s.plate("M0 0 L2.7 -2.7 0 -10.2Z", 0, WHITE, 0, 1.2f);
     const Box& box = s.box();
@@ -41,7 +42,7 @@ Image powerUp(const Studio& studio, int frame, int count) {
         float halo =
             std::exp(-std::max(r - 13, 0.f) / (4.6f * std::exp(.25f * spokes(aura, x, y, 0, .3f * std::cos(2 * PI * t),
                                                                              .3f * std::sin(2 * PI * t))))) *
-            step(30, 20, r);
+            step(23, 16, r);
         float jewel = .74f + .5f * facing(normal[i], KEY) + .4f * bell(r, 2.5f) * pulse;
         Rgba& p = out.pixels()[i];
         lay(p, WHITE, halo * .9f);
