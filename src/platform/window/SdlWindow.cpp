@@ -51,6 +51,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The tap that brings the game back is a tap in the game, as it is on a phone.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error("vorlan: cannot open a window, there is no display (" + sdlError() +
                                  "); start the game on a desktop, or set DISPLAY to a running X server");

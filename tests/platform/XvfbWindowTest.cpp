@@ -1,0 +1,191 @@
+#include "CloseRequest.h"
+#include "engine/display/Canvas.h"
+#include "platform/window/OpenWindow.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace vorlan::test {
+
+namespace {
+
+constexpr const char* TITLE = "Vorlan under test";
+
+bool onPath(const std::string& program) {
+    std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+/// What a command prints, or nothing when it fails.
+std::string output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        if (pclose(pipe) != 0) text.clear();
+    }
+    return text;
+}
+
+/// A real window on a private X server of its own, worked from outside by xdotool.
+class XvfbWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const std::string writeEnd = std::to_string(pipeEnds[1]);
+        const char* arguments[] = {"Xvfb",      "-displayfd", writeEnd.c_str(), "-screen", "0", "800x600x24",
+                                   "-nolisten", "tcp",        nullptr};
+        ASSERT_EQ(posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+        close(pipeEnds[1]);
+        pollfd ready{pipeEnds[0], POLLIN, 0};
+        char number[16] = {};
+        const bool started = poll(&ready, 1, 10000) == 1 && read(pipeEnds[0], number, sizeof number - 1) > 0;
+        close(pipeEnds[0]);
+        ASSERT_TRUE(started) << "Xvfb did not start";
+        setenv("DISPLAY", (":" + std::to_string(std::atoi(number))).c_str(), 1);
+
+        window_ = openWindow({.size = {480, 320}, .title = TITLE});
+        frame();
+        id_ = output(std::string("xdotool search --sync --name '^") + TITLE + "$' | head -1");
+        ASSERT_FALSE(id_.empty()) << "xdotool cannot find the window";
+        id_.erase(id_.find_last_not_of('\n') + 1);
+        xdotool("windowfocus --sync " + id_);
+        drain();
+    }
+
+    void TearDown() override {
+        window_.reset();
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+
+    void frame() {
+        window_->canvas().begin({0.1, 0.2, 0.3, 1});
+        window_->canvas().end();
+    }
+
+    static void xdotool(const std::string& arguments) { ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0); }
+
+    void drain() {
+        std::vector<InputEvent> ignored;
+        for (int i = 0; i < 10; ++i) {
+            window_->poll(ignored);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    /// The events up to the first that `wanted` accepts, drawing frames meanwhile; all of them when none does.
+    std::vector<InputEvent> until(const std::function<bool(const InputEvent&)>& wanted) {
+        std::vector<InputEvent> events;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::size_t seen = events.size();
+            window_->poll(events);
+            for (std::size_t i = seen; i < events.size(); ++i)
+                if (wanted(events[i])) return events;
+            frame();
+            window_->waitForFrame(100);
+        }
+        return events;
+    }
+
+    static std::function<bool(const InputEvent&)> system(SystemInput kind) {
+        return [kind](const InputEvent& event) {
+            const auto* input = std::get_if<SystemInput>(&event);
+            return input && *input == kind;
+        };
+    }
+
+    pid_t server_ = 0;
+    std::unique_ptr<Window> window_;
+    std::string id_;
+};
+
+TEST_F(XvfbWindow, AClickArrivesAsFingerZeroWhereItWasMade) {
+    xdotool("mousemove --window " + id_ + " 120 80 click 1");
+    const auto events = until([](const InputEvent& event) {
+        const auto* pointer = std::get_if<PointerInput>(&event);
+        return pointer && pointer->phase == TouchPhase::ENDED;
+    });
+    std::vector<TouchPhase> phases;
+    for (const auto& event : events) {
+        if (const auto* pointer = std::get_if<PointerInput>(&event)) {
+            phases.push_back(pointer->phase);
+            EXPECT_EQ(pointer->id, 0);
+            EXPECT_NEAR(pointer->position.x, 120, 1);
+            EXPECT_NEAR(pointer->position.y, 80, 1);
+        }
+    }
+    EXPECT_EQ(phases, (std::vector{TouchPhase::BEGAN, TouchPhase::ENDED}));
+}
+
+TEST_F(XvfbWindow, EscapeIsTheBackKey) {
+    xdotool("key Escape");
+    const auto events = until([](const InputEvent& event) {
+        const auto* key = std::get_if<KeyInput>(&event);
+        return key && !key->isDown;
+    });
+    std::vector<std::pair<std::string, bool>> keys;
+    for (const auto& event : events)
+        if (const auto* key = std::get_if<KeyInput>(&event)) keys.emplace_back(key->name, key->isDown);
+    EXPECT_EQ(keys, (std::vector<std::pair<std::string, bool>>{{"back", true}, {"back", false}}));
+}
+
+TEST_F(XvfbWindow, LosingTheFocusOrBeingMinimisedSuspendsAndComingBackResumes) {
+    const std::string root = output("xdotool search --maxdepth 0 --name '' | head -1");
+    ASSERT_FALSE(root.empty());
+    xdotool("windowfocus " + root);
+    EXPECT_FALSE(until(system(SystemInput::SUSPEND)).empty()) << "focus lost";
+    xdotool("windowfocus " + id_);
+    const auto resumed = until(system(SystemInput::RESUME));
+    ASSERT_FALSE(resumed.empty());
+    EXPECT_TRUE(system(SystemInput::RESUME)(resumed.back())) << "focus regained";
+
+    xdotool("mousemove --window " + id_ + " 50 50 mousedown 1");
+    until([](const InputEvent& event) { return std::holds_alternative<PointerInput>(event); });
+    xdotool("windowunmap --sync " + id_);
+    const auto suspended = until(system(SystemInput::SUSPEND));
+    ASSERT_FALSE(suspended.empty());
+    EXPECT_TRUE(system(SystemInput::SUSPEND)(suspended.back())) << "minimised";
+    const auto* cancelled = std::get_if<PointerInput>(&suspended[suspended.size() - 2]);
+    ASSERT_TRUE(cancelled) << "the finger that was down is cancelled first";
+    EXPECT_EQ(cancelled->phase, TouchPhase::CANCELLED);
+    xdotool("windowmap --sync " + id_);
+    xdotool("windowfocus --sync " + id_);
+    EXPECT_TRUE(system(SystemInput::RESUME)(until(system(SystemInput::RESUME)).back())) << "shown again";
+}
+
+TEST_F(XvfbWindow, ClosingTheWindowAsksTheGameToClose) {
+    ASSERT_TRUE(askToClose(std::stoul(id_)));
+    const auto events = until(system(SystemInput::CLOSE));
+    ASSERT_FALSE(events.empty());
+    EXPECT_TRUE(system(SystemInput::CLOSE)(events.back()));
+    std::vector<InputEvent> after;
+    window_->poll(after);
+    EXPECT_FALSE(std::any_of(after.begin(), after.end(), system(SystemInput::CLOSE))) << "only once";
+}
+
+}  // namespace
+
+}  // namespace vorlan::test
