@@ -1,9 +1,11 @@
 #include "HeadlessCanvas.h"
+#include "JpegFile.h"
 #include "platform/images/Image.h"
 #include "support/Folders.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 namespace vorlan::test {
@@ -210,6 +212,28 @@ TEST_F(GlCanvas, LoadsPicturesPremultiplied) {
     canvas().end();
     EXPECT_TRUE(near(at(60, 40), {128, 128, 128, 255})) << "half-transparent white over black";
     EXPECT_FALSE(canvas().loadImage(folder / "missing.png"));
+}
+
+TEST_F(GlCanvas, LoadsPhotographsAndRefusesWhatIsNoPicture) {
+    TempDir folder;
+    writeSolidJpeg(folder / "photo.jpg", 16, 8, 40, 160, 220);
+    const auto photo = canvas().loadImage(folder / "photo.jpg");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->width(), 16);
+    EXPECT_EQ(photo->height(), 8);
+    auto quad = rect(0, 0, WIDTH, HEIGHT, WHITE, Fill::TEXTURE);
+    quad.texture = photo.get();
+    canvas().begin(BLACK);
+    canvas().draw(quad);
+    canvas().end();
+    EXPECT_TRUE(near(at(60, 40), {40, 160, 220, 255}, 4));
+
+    for (const char* name : {"header.jpg", "scan.jpg"}) std::filesystem::copy_file(folder / "photo.jpg", folder / name);
+    std::filesystem::resize_file(folder / "header.jpg", 40);
+    std::filesystem::resize_file(folder / "scan.jpg", std::filesystem::file_size(folder / "photo.jpg") - 8);
+    { std::ofstream(folder / "words.png") << "not a picture"; }
+    for (const char* name : {"header.jpg", "scan.jpg", "words.png"})
+        EXPECT_FALSE(canvas().loadImage(folder / name)) << name;
 }
 
 TEST_F(GlCanvas, RefusesTexturesItCannotHold) {

@@ -65,7 +65,7 @@ protected:
 
         window_ = openWindow({.size = {480, 320}, .title = TITLE});
         frame();
-        id_ = output(std::string("xdotool search --sync --name '^") + TITLE + "$' | head -1");
+        id_ = output(std::string("timeout 10 xdotool search --sync --name '^") + TITLE + "$' | head -1");
         ASSERT_FALSE(id_.empty()) << "xdotool cannot find the window";
         id_.erase(id_.find_last_not_of('\n') + 1);
         xdotool("windowfocus --sync " + id_);

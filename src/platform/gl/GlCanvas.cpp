@@ -104,6 +104,9 @@ void GlCanvas::buildPrograms() {
             glUniform1i(program.uniform("uTexture"), TEXTURE_UNIT);
             glUniform1i(program.uniform("uMask"), MASK_UNIT);
             glUniform2f(program.uniform("uScreen"), float(width_), float(height_));
+            uniforms_.push_back({program.uniform("uScreenToMask"), program.uniform("uMonotone"),
+                                 program.uniform("uInner"), program.uniform("uOuter"), program.uniform("uCentre"),
+                                 program.uniform("uRadii"), program.uniform("uAspect"), program.uniform("uRingInner")});
         }
     }
     presentProgram_ =
@@ -196,22 +199,22 @@ void GlCanvas::draw(const DrawQuad& quad) {
 }
 
 void GlCanvas::bindBatch() {
-    const GlProgram& program = *programs_[std::size_t(batch_.program)];
-    program.use();
+    programs_[std::size_t(batch_.program)]->use();
+    const Uniforms& uniform = uniforms_[std::size_t(batch_.program)];
     glActiveTexture(GL_TEXTURE0 + MASK_UNIT);
     glBindTexture(GL_TEXTURE_2D, batch_.mask);
     glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
     const auto& m = batch_.screenToMask;
     const std::array<float, 9> screenToMask{m[0], m[1], 0, m[2], m[3], 0, m[4], m[5], 1};
-    glUniformMatrix3fv(program.uniform("uScreenToMask"), 1, GL_FALSE, screenToMask.data());
-    glUniform4fv(program.uniform("uMonotone"), 1, batch_.monotone.data());
-    glUniform4fv(program.uniform("uInner"), 1, batch_.gradientColors.data());
-    glUniform4fv(program.uniform("uOuter"), 1, batch_.gradientColors.data() + 4);
-    glUniform2fv(program.uniform("uCentre"), 1, batch_.gradientShape.data());
-    glUniform2fv(program.uniform("uRadii"), 1, batch_.gradientShape.data() + 2);
-    glUniform1f(program.uniform("uAspect"), batch_.gradientShape[4]);
-    glUniform1f(program.uniform("uRingInner"), batch_.ringInner);
+    glUniformMatrix3fv(uniform.screenToMask, 1, GL_FALSE, screenToMask.data());
+    glUniform4fv(uniform.monotone, 1, batch_.monotone.data());
+    glUniform4fv(uniform.inner, 1, batch_.gradientColors.data());
+    glUniform4fv(uniform.outer, 1, batch_.gradientColors.data() + 4);
+    glUniform2fv(uniform.centre, 1, batch_.gradientShape.data());
+    glUniform2fv(uniform.radii, 1, batch_.gradientShape.data() + 2);
+    glUniform1f(uniform.aspect, batch_.gradientShape[4]);
+    glUniform1f(uniform.ringInner, batch_.ringInner);
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);

@@ -2,6 +2,7 @@
 
 #include "platform/gl/Letterbox.h"
 #include "platform/images/Image.h"
+#include "platform/sanitizer/LibraryLeaks.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,7 +47,11 @@ void setIcon(SDL_Window* window, const std::filesystem::path& png) {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless) {
-    if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A headless window before this one in the same program must not make this one headless too.
+    if (headless_)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Fingers arrive as fingers; a copy as mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -77,6 +82,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
                                  "); install Mesa's drivers (libgles2, libegl1, libgl1-mesa-dri) or a GPU driver");
     }
     SDL_GL_MakeCurrent(window_, context_);
+    keepLibrariesForLeakReports();
     SDL_GL_SetSwapInterval(1);
 
     try {
