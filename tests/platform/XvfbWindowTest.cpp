@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,9 +97,10 @@ protected:
     }
 
     /// The events up to the first that `wanted` accepts, drawing frames meanwhile; all of them when none does.
-    std::vector<InputEvent> until(const std::function<bool(const InputEvent&)>& wanted) {
+    std::vector<InputEvent> until(const std::function<bool(const InputEvent&)>& wanted,
+                                  std::chrono::milliseconds patience = std::chrono::seconds(5)) {
         std::vector<InputEvent> events;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + patience;
         while (std::chrono::steady_clock::now() < deadline) {
             const std::size_t seen = events.size();
             window_->poll(events);
@@ -174,6 +176,80 @@ TEST_F(XvfbWindow, LosingTheFocusOrBeingMinimisedSuspendsAndComingBackResumes) {
     xdotool("windowmap --sync " + id_);
     xdotool("windowfocus --sync " + id_);
     EXPECT_TRUE(system(SystemInput::RESUME)(until(system(SystemInput::RESUME)).back())) << "shown again";
+}
+
+TEST_F(XvfbWindow, NamesTheKeysTheGameKnowsAndPassesTypedText) {
+    struct Case {
+        const char* key;
+        const char* name;
+    };
+    for (auto [key, name] : {Case{"Return", "enter"},
+                             {"KP_Enter", "enter"},
+                             {"BackSpace", "backspace"},
+                             {"ctrl+v", "paste"},
+                             {"XF86AudioRaiseVolume", "volumeUp"},
+                             {"XF86AudioLowerVolume", "volumeDown"}}) {
+        xdotool(std::string("key ") + key);
+        std::vector<std::string> names;
+        for (const auto& event : until([](const InputEvent& event) {
+                 const auto* input = std::get_if<KeyInput>(&event);
+                 return input && !input->isDown;
+             })) {
+            if (const auto* input = std::get_if<KeyInput>(&event)) names.push_back(input->name);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{name, name})) << key;
+    }
+    xdotool("key a shift+b");
+    std::string typed;
+    for (const auto& event : until([&](const InputEvent& event) {
+             const auto* input = std::get_if<TextInput>(&event);
+             return input && input->text == "B";
+         })) {
+        if (const auto* input = std::get_if<TextInput>(&event)) typed += input->text;
+        EXPECT_FALSE(std::holds_alternative<KeyInput>(event)) << "letters are text, not keys";
+    }
+    EXPECT_EQ(typed, "aB");
+}
+
+TEST_F(XvfbWindow, AfterAResizeTheFrameIsScaledBetweenBarsAndPointersFollowIt) {
+    xdotool("windowsize --sync " + id_ + " 960 320");
+    until([](const InputEvent&) { return false; }, std::chrono::milliseconds(300));  // lets the new size arrive
+    // 480 x 320 fits 960 x 320 unscaled, with a bar of 240 on each side.
+    xdotool("mousemove --window " + id_ + " 360 80 click 1");
+    const auto events = until([](const InputEvent& event) { return std::holds_alternative<PointerInput>(event); });
+    ASSERT_FALSE(events.empty());
+    const auto* pointer = std::get_if<PointerInput>(&events.back());
+    ASSERT_TRUE(pointer);
+    EXPECT_NEAR(pointer->position.x, 120, 1);
+    EXPECT_NEAR(pointer->position.y, 80, 1);
+    EXPECT_EQ(window_->canvas().width(), 480) << "the visible area stays as it was at launch";
+}
+
+TEST_F(XvfbWindow, WaitingForInputTakesNoTime) {
+    std::thread typist([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::system("xdotool key Return");
+    });
+    const auto start = std::chrono::steady_clock::now();
+    rusage before{};
+    getrusage(RUSAGE_THREAD, &before);
+    window_->waitForInput();
+    rusage after{};
+    getrusage(RUSAGE_THREAD, &after);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    typist.join();
+    const auto cpu = std::chrono::seconds(after.ru_utime.tv_sec - before.ru_utime.tv_sec) +
+                     std::chrono::microseconds(after.ru_utime.tv_usec - before.ru_utime.tv_usec) +
+                     std::chrono::seconds(after.ru_stime.tv_sec - before.ru_stime.tv_sec) +
+                     std::chrono::microseconds(after.ru_stime.tv_usec - before.ru_stime.tv_usec);
+    EXPECT_GE(waited, std::chrono::milliseconds(300));
+    EXPECT_LT(cpu, std::chrono::milliseconds(40));
+    std::vector<InputEvent> events;
+    window_->poll(events);
+    ASSERT_FALSE(events.empty());
+    const auto* key = std::get_if<KeyInput>(&events.front());
+    ASSERT_TRUE(key) << "what ended the wait is handed on";
+    EXPECT_EQ(key->name, "enter");
 }
 
 TEST_F(XvfbWindow, ClosingTheWindowAsksTheGameToClose) {

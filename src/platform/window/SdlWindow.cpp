@@ -49,7 +49,7 @@ void setIcon(SDL_Window* window, const std::filesystem::path& png) {
 SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless) {
     // A headless window before this one in the same program must not make this one headless too.
     if (headless_)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Fingers arrive as fingers; a copy as mouse events would press twice.
@@ -260,7 +260,9 @@ void SdlWindow::translateKey(const SDL_KeyboardEvent& event, std::vector<InputEv
     case SDLK_KP_ENTER: name = "enter"; break;
     case SDLK_BACKSPACE: name = "backspace"; break;
     case SDLK_v:
-        if (event.keysym.mod & KMOD_CTRL) name = "paste";
+        // Ctrl may be let go first; the key that went down as paste comes up as paste.
+        if (isDown ? (event.keysym.mod & KMOD_CTRL) != 0 : pasteHeld_) name = "paste";
+        if (!event.repeat) pasteHeld_ = isDown && name;
         break;
     default: break;
     }
