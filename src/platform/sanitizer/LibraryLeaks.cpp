@@ -11,7 +11,7 @@ namespace vorlan {
 #ifdef __SANITIZE_ADDRESS__
 
 // Libraries that hold memory on purpose until the program ends: caches of the GL driver and its compiler, and
-// fontconfig's sets, which outlive the font map that used them.
+// fontconfig's sets, which outlive the font map that used them; the desktop bus that the window opens.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libLLVM\n"
            "leak:swrast_dri\n"
@@ -19,7 +19,8 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libEGL_mesa\n"
            "leak:libGLX_mesa\n"
            "leak:libglapi\n"
-           "leak:libfontconfig\n";
+           "leak:libfontconfig\n"
+           "leak:libdbus\n";
 }
 
 void keepLibrariesForLeakReports() {
