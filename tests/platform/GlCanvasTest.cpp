@@ -142,6 +142,10 @@ TEST_F(GlCanvas, BatchesConsecutiveQuadsThatShareEverything) {
         quad.monotone = Monotone{{1, 0, 0, 1}, strength};
         return quad;
     };
+    auto below = [](DrawQuad quad) {
+        for (auto& corner : quad.corners) corner.y += HEIGHT;
+        return quad;
+    };
     struct Case {
         const char* name;
         std::vector<DrawQuad> quads;
@@ -155,6 +159,9 @@ TEST_F(GlCanvas, BatchesConsecutiveQuadsThatShareEverything) {
              Case{"a solid between textures", {textured(0, red), solid(1), textured(2, red)}, 3},
              Case{"monotone of two strengths", {monotone(0, 1), monotone(1, 1), monotone(2, 0.5)}, 2},
              Case{"invisible quads", {solid(0), rect(1, 0, 1, 1, {1, 1, 1, 0}), solid(2)}, 1},
+             Case{"quads off the frame",
+                  {solid(0), textured(-5, red), textured(WIDTH, blue), below(monotone(0, 1)), solid(2)},
+                  1},
          }) {
         canvas().begin(BLACK);
         for (const auto& quad : quads) canvas().draw(quad);

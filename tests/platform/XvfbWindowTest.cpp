@@ -252,6 +252,13 @@ TEST_F(XvfbWindow, WaitingForInputTakesNoTime) {
     EXPECT_EQ(key->name, "enter");
 }
 
+TEST_F(XvfbWindow, FullScreenDrawsTheWholeScreen) {
+    window_.reset();
+    window_ = openWindow({.fullscreen = true, .title = TITLE});
+    EXPECT_EQ(window_->canvas().width(), 800);
+    EXPECT_EQ(window_->canvas().height(), 600);
+}
+
 TEST_F(XvfbWindow, ClosingTheWindowAsksTheGameToClose) {
     ASSERT_TRUE(askToClose(std::stoul(id_)));
     const auto events = until(system(SystemInput::CLOSE));

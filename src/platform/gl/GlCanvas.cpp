@@ -35,6 +35,20 @@ GLuint textureId(const Texture* texture) {
 
 }  // namespace
 
+bool GlCanvas::outside(const DrawQuad& quad) const {
+    double left = quad.corners[0].x;
+    double right = left;
+    double top = quad.corners[0].y;
+    double bottom = top;
+    for (const Point& corner : quad.corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    return right <= 0 || bottom <= 0 || left >= width_ || top >= height_;
+}
+
 GlCanvas::GlCanvas(int width, int height, std::function<void()> show)
     : width_(width), height_(height), show_(std::move(show)) {
     GLint largest = 0;
@@ -161,7 +175,7 @@ void GlCanvas::begin(Color background) {
 }
 
 void GlCanvas::draw(const DrawQuad& quad) {
-    if (quad.color.a <= 0) return;
+    if (quad.color.a <= 0 || outside(quad)) return;
     Batch next{.program = int(quad.fill) * 2 + (quad.mask ? 1 : 0)};
     if (quad.fill == Fill::TEXTURE) {
         if (!quad.texture) return;

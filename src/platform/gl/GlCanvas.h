@@ -69,6 +69,8 @@ private:
 
     static constexpr int MAX_QUADS = 2048;
 
+    /// Whether the quad lies wholly off the frame, so that drawing it would cost a batch and show nothing.
+    bool outside(const DrawQuad& quad) const;
     void buildPrograms();
     void warmUp();
     void flush();
