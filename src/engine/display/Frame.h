@@ -12,10 +12,18 @@ namespace vorlan {
 ///     {"sheetContentWidth": 89, "sheetContentHeight": 127, "frames": [{"x": 0, "y": 103, "width": 22,
 ///      "height": 24, "sourceX": 5, "sourceY": 4, "sourceWidth": 32, "sourceHeight": 32}, ...]}
 ///
-/// An untrimmed frame has no source fields. A plain picture is a sheet of one frame.
+/// An untrimmed frame has no source fields. A plain picture is a sheet of one frame. A uniform grid of frames
+/// needs no definition: it names the size of its frames and how many stand in a row, left to right, then down.
 struct Sheet {
     std::string_view image;  ///< From the resource folder, such as "images/ui/scnButtons.png".
     int frameCount = 1;
+    struct Grid {
+        int frameWidth = 0;
+        int frameHeight = 0;
+        int columns = 0;
+    } grid{};
+
+    constexpr bool isGrid() const { return grid.columns > 0; }
 };
 
 /// One picture of a sheet. Numbers count from 1.

@@ -1,0 +1,53 @@
+#include "app/GameApp.h"
+
+#include "engine/devices/Audio.h"
+#include "engine/devices/Http.h"
+#include "engine/devices/Window.h"
+#include "engine/display/Canvas.h"
+#include "vorlan/controller/scenes/SceneList.h"
+
+namespace vorlan {
+
+GameApp::GameApp(const AppDevices& devices, const Settings& settings)
+    : devices_(devices), engine_(devices.resources, devices.texts), boxes_(devices.storage) {
+    Canvas& canvas = devices.window.canvas();
+    engine_.resize(canvas.width(), canvas.height());
+    game_ = std::make_unique<Game>(GameDevices{engine_, devices.calendar, devices.audio, devices.http, boxes_,
+                                               devices.outside, devices.locale, devices.sounds},
+                                   GameSettings{settings.adKey, settings.scorePass, settings.cashPass});
+    engine_.onEndOfFrame(lifetime_, [this] { boxes_.endFrame(); });
+    engine_.onSystem(lifetime_, [this](SystemInput event) {
+        if (event == SystemInput::SUSPEND || event == SystemInput::CLOSE) boxes_.commit();
+        if (event == SystemInput::CLOSE) hasExited_ = true;
+        if (event == SystemInput::MEMORY_WARNING) engine_.sheets().purge();
+    });
+    registerScenes(engine_.scenes(), *game_);
+}
+
+GameApp::~GameApp() {
+    finish();
+}
+
+void GameApp::start() {
+    engine_.setFramesPerSecond(60);
+    engine_.scenes().gotoScene(std::string(scene::LOADING_GAME_IN));
+}
+
+void GameApp::frame(double elapsedMs) {
+    events_.clear();
+    devices_.window.poll(events_);
+    for (const auto& event : events_) engine_.deliver(event);
+    devices_.http.poll();
+    devices_.audio.update();
+    engine_.step(elapsedMs);
+}
+
+void GameApp::draw() {
+    engine_.draw(devices_.window.canvas());
+}
+
+void GameApp::finish() {
+    boxes_.commit();
+}
+
+}  // namespace vorlan

@@ -1,0 +1,73 @@
+#include "vorlan/business/Controller.h"
+
+#include "engine/Engine.h"
+#include "engine/devices/Resources.h"
+#include "vorlan/business/Game.h"
+#include "vorlan/persistence/Persistence.h"
+
+#include <stdexcept>
+
+namespace vorlan {
+namespace {
+
+constexpr const char* WAVE_TABLE = "data/waves_gameplay.json";
+
+}  // namespace
+
+Controller::Controller(Game& game) : game_(game) {}
+
+Controller::~Controller() = default;
+
+void Controller::init() {
+    const auto text = game_.engine.resources().read(WAVE_TABLE);
+    if (!text) throw std::runtime_error(std::string(WAVE_TABLE) + ": missing; build the resources again");
+    auto table = nlohmann::json::parse(*text, nullptr, false);
+    if (table.is_discarded() || !table.is_array()) {
+        throw std::runtime_error(std::string(WAVE_TABLE) + ": not a JSON list of sets; mend it or build it again");
+    }
+    waveTable_ = std::move(table);
+    if (launchTimer_) launchTimer_->removeSelf();
+    launchTimer_ = &game_.engine.stage().add<Group>();
+    launchTimer_->x = launchTimer_->y = -1000;
+    launchTimer_->isVisible = false;
+    data_ = std::make_unique<Persistence>(game_.boxes, game_.ciphers, game_.calendar,
+                                          I18N::chooseLanguage(std::nullopt, game_.locale),
+                                          [this](std::string_view key) { return game_.i18n.getString(key); });
+}
+
+bool Controller::validateNextStatus(int next) const {
+    if (next == status || status < 0 || status >= STATUS_COUNT) return false;
+    return TBL_NEXT_STATUS[std::size_t(status)].contains(next);
+}
+
+int Controller::entryMusic(int current, int next) {
+    switch (next) {
+    case STATUS_PAUSE:
+    case STATUS_ZANDREL:
+    case STATUS_HELP:
+    case STATUS_UNTOUCHABLE:
+    case STATUS_ASSIST: return 0;
+    case STATUS_GAMEPLAY: return current == STATUS_ZANDREL || current == STATUS_UNTOUCHABLE ? 0 : 2;
+    case STATUS_MENU: return current == STATUS_HOW_TO_PLAY ? 0 : 1;
+    case STATUS_HOW_TO_PLAY: return 2;
+    default: return next + 1;
+    }
+}
+
+bool Controller::setStatus(int next, bool force) {
+    if (next == status) return true;
+    if (!force && !validateNextStatus(next)) return false;
+    if (const int music = entryMusic(status, next)) game_.playMusic(music);
+    status = next;
+    return true;
+}
+
+bool Controller::showSceneOverlay(int next, std::any params, bool force) {
+    if (next <= 0 || next >= STATUS_COUNT) return false;
+    if (!force && !validateNextStatus(next)) return false;
+    game_.engine.scenes().showOverlay(std::string(TBL_STATUS_SCENES[std::size_t(next)]), true, SceneEffect::FADE, 0ms,
+                                      std::move(params));
+    return true;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,27 @@
+#include "vorlan/controller/scenes/SceneList.h"
+
+#include "engine/scenes/Scenes.h"
+#include "vorlan/business/Game.h"
+#include "vorlan/controller/scenes/boot/LoadingGameIn.h"
+#include "vorlan/controller/scenes/boot/LoadingGameOut.h"
+#include "vorlan/controller/scenes/boot/LoadingScene.h"
+
+#include <memory>
+
+namespace vorlan {
+namespace {
+
+template <class S>
+void add(Scenes& scenes, std::string_view name, Game& game) {
+    scenes.add(std::string(name), [&game] { return std::make_unique<S>(game); });
+}
+
+}  // namespace
+
+void registerScenes(Scenes& scenes, Game& game) {
+    add<LoadingGameIn>(scenes, scene::LOADING_GAME_IN, game);
+    add<LoadingGameOut>(scenes, scene::LOADING_GAME_OUT, game);
+    add<LoadingScene>(scenes, scene::LOADING_SCENE, game);
+}
+
+}  // namespace vorlan

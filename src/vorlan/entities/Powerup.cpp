@@ -1,0 +1,121 @@
+#include "vorlan/entities/Powerup.h"
+
+#include "engine/Engine.h"
+#include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
+#include "sheets/infoUtilGameplay.h"
+#include "vorlan/business/Camera.h"
+#include "vorlan/business/Game.h"
+
+namespace vorlan {
+namespace {
+
+constexpr Ms SPIN_TIME = 1200ms;
+constexpr Ms COUNT_HOLD = 1000ms;
+
+}  // namespace
+
+Powerup::Powerup(Camera& camera, int kind, Point zandrelIcon)
+    : Sprite(infoUtilGameplay::SHEET, {Sequence::run("p", infoUtilGameplay::POWERUP, SPIN_TIME.count())}),
+      powerupType(kind),
+      camera_(camera),
+      zandrelIcon_(zandrelIcon) {
+    fillColor = powerupColor(kind);
+    rotation = double(camera.game().random.draw(1, 360));
+    onTouch([this](const TouchEvent&) {
+        collect();
+        return false;
+    });
+}
+
+void Powerup::fly(double fromX, double fromY) {
+    Game& game = camera_.game();
+    const Constants& screen = game.constants;
+    x = fromX;
+    y = fromY;
+    xScale = yScale = 0.2;
+    const double targetX = double(game.random.draw(1, screen.RIGHT - 200)) + 100;
+    const double targetY = double(game.random.draw(1, screen.BOTTOM - 200)) + 100;
+    const Vector2D step = vector2d::Deg2vec(vector2d::Vec2deg({targetX - fromX, targetY - fromY}), 50);
+    const double spin = 180.0 + (game.random.draw(1, 2) == 1 ? 1 : -1);
+    trtPck_.cancel();
+    trtPck_ = game.trt.chain(*this)
+                  .to({.x = step.x,
+                       .y = step.y,
+                       .xScale = 1,
+                       .yScale = 1,
+                       .rotation = spin,
+                       .delta = true,
+                       .transition = easing::outQuad,
+                       .time = camera_.isFrozen ? 100ms : 400ms,
+                       .isLocked = true})
+                  .then([this] { isTouchable = true; })
+                  .to({.x = 2 * step.x,
+                       .y = 2 * step.y,
+                       .rotation = 2 * spin,
+                       .delta = true,
+                       .time = 6000ms,
+                       .isLocked = true})
+                  .to({.xScale = 0.1, .yScale = 0.1, .time = 200ms, .isLocked = true})
+                  .then([this] { release(); });
+}
+
+void Powerup::uncount() {
+    if (!isCounted) return;
+    isCounted = false;
+    --camera_.counts.powerups;
+}
+
+void Powerup::release() {
+    trtPck_.cancel();
+    if (isCounted) {
+        if (powerupType == POWERUP_SHIELD || powerupType == POWERUP_ZANDREL) {
+            camera_.game().trt.to(*this, {.time = COUNT_HOLD, .onComplete = [this](DisplayObject&) { uncount(); }});
+        } else {
+            uncount();
+        }
+    }
+    isTouchable = false;
+    isVisible = false;
+    pause();
+}
+
+void Powerup::destroy() {
+    clearTouchListeners();
+    release();
+    uncount();
+    removeSelf();
+}
+
+bool Powerup::collect() {
+    if (!isTouchable || !camera_.offersPowerups()) return false;
+    isTouchable = false;
+    trtPck_.cancel();
+    camera_.addStat("nGetPowerups", 1);
+    if (powerupType != POWERUP_ZANDREL) {
+        release();
+        camera_.powerupTouchOn(*this, powerupType);
+        return true;
+    }
+    Game& game = camera_.game();
+    game.playSound(SoundId::POWERUP);
+    pause();
+    setFrame(ZANDREL_FRAME);
+    const Point icon = parent() ? parent()->toLocal(zandrelIcon_) : zandrelIcon_;
+    game.engine.transition(*this)
+        .to({.x = icon.x,
+             .y = icon.y,
+             .xScale = 0.5,
+             .yScale = 0.5,
+             .rotation = 0,
+             .transition = easing::outQuad,
+             .time = 400ms})
+        .then([this] {
+            if (!camera_.offersPowerups()) return;
+            release();
+            camera_.powerupTouchOn(*this, powerupType);
+        });
+    return true;
+}
+
+}  // namespace vorlan

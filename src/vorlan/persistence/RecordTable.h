@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/data/BoxView.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace vorlan {
+
+/// Found by argument-dependent lookup beside each record type, which a call from inside the table's own `toJson`
+/// would not reach.
+template <class Record>
+nlohmann::json recordToJson(const Record& record) {
+    return toJson(record);
+}
+
+/// A box's records as structs, kept with the box so every `Persistence` and every holder of a record share them.
+/// A record keeps its identity while it stays in the table, and one taken out lives on with its last holder.
+template <class Record>
+class RecordTable final : public BoxView {
+public:
+    std::map<std::string, std::shared_ptr<Record>> records;
+
+    Record* find(const std::string& key) const {
+        const auto found = records.find(key);
+        return found == records.end() ? nullptr : found->second.get();
+    }
+
+    /// Writes `record` into the one under `key`, which its holders then see, or adds it.
+    Record& put(const std::string& key, const Record& record) {
+        auto& slot = records[key];
+        if (slot) {
+            *slot = record;
+        } else {
+            slot = std::make_shared<Record>(record);
+        }
+        return *slot;
+    }
+
+    nlohmann::json toJson() const override {
+        nlohmann::json json = nlohmann::json::object();
+        for (const auto& [key, record] : records) json[key] = recordToJson(*record);
+        return json;
+    }
+};
+
+}  // namespace vorlan

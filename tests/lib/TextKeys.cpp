@@ -1,0 +1,135 @@
+#include "lib/TextKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "lib/I18N.h"
+#include "support/Folders.h"
+
+namespace vorlan {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+nlohmann::json fileOf(std::string_view code) {
+    return nlohmann::json::parse(contentOf(test::shareDir() / I18N::pathOf(code)), nullptr, false);
+}
+
+// The blanks of a text in their order: every run of two or more "x" ("xx" a number, "xxx" a name).
+std::vector<std::string> blanksOf(const std::string& text) {
+    static const std::regex blank("x{2,}");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), blank); it != std::sregex_iterator(); ++it) {
+        found.push_back(it->str());
+    }
+    return found;
+}
+
+TEST(TextKeys, EveryLanguageFileHoldsExactlyTheKeysOfTheGame) {
+    const std::set<std::string> wanted(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
+    EXPECT_EQ(wanted.size(), TBL_TEXT_KEYS.size()) << "a key is listed twice";
+    for (std::string_view code : I18N::LANGUAGES) {
+        const auto file = fileOf(code);
+        ASSERT_TRUE(file.is_object()) << I18N::pathOf(code) << " is not one JSON object";
+        std::set<std::string> present;
+        for (const auto& [key, text] : file.items()) {
+            present.insert(key);
+            EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << code << ": " << key << " has no text";
+            EXPECT_TRUE(wanted.contains(key)) << code << ": " << key << " is not a key of the game";
+        }
+        for (const auto& key : wanted) EXPECT_TRUE(present.contains(key)) << code << ": " << key << " is missing";
+    }
+}
+
+TEST(TextKeys, EveryLanguageLeavesTheBlanksThatEnglishLeaves) {
+    const auto english = fileOf("en");
+    ASSERT_TRUE(english.is_object());
+    for (std::string_view code : I18N::LANGUAGES) {
+        const auto file = fileOf(code);
+        ASSERT_TRUE(file.is_object()) << code;
+        for (std::string_view key : TBL_TEXT_KEYS) {
+            const std::string name(key);
+            if (!file.contains(name) || !english.contains(name)) continue;
+            EXPECT_EQ(blanksOf(file[name].get<std::string>()), blanksOf(english[name].get<std::string>()))
+                << code << ": " << key;
+        }
+    }
+}
+
+TEST(TextKeys, ARunInEachLanguageFindsItsTexts) {
+    const Resources resources({test::shareDir()});
+    for (std::string_view code : I18N::LANGUAGES) {
+        const I18N texts(resources, code, Locale::parse("C"));
+        EXPECT_NE(texts.getString("doContinue"), "doContinue") << code;
+        EXPECT_NE(texts.getString("rank4"), "rank4") << code;
+    }
+}
+
+TEST(TextKeys, TheGameAsksOnlyForListedKeys) {
+    const std::set<std::string> listed(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
+    const std::regex asked(R"(getString\(\s*"([^"]*)\")");
+    std::map<std::string, std::string> unlisted;
+    for (const auto& entry : fs::recursive_directory_iterator(test::sourceDir() / "src")) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h") continue;
+        const std::string source = contentOf(entry.path());
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), asked); it != std::sregex_iterator(); ++it) {
+            if (!listed.contains((*it)[1])) unlisted[(*it)[1]] = entry.path().filename();
+        }
+    }
+    for (const auto& [key, file] : unlisted) ADD_FAILURE() << file << " asks for \"" << key << "\", which no file has";
+}
+
+TEST(TextKeys, EveryComposedKeyIsListed) {
+    struct Stem {
+        std::string_view stem;
+        int first, last, step;
+    };
+    const std::set<std::string_view> listed(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
+    for (const auto& [stem, first, last, step] : {
+             Stem{"rank", 1, 4, 1},
+             {"help", 1, 21, 1},
+             {"howToPlay", 1, 5, 1},
+             {"bonus", 5, 25, 5},
+             {"achievementLabel", 1, 16, 1},
+             {"achievementDescription", 1, 16, 1},
+         }) {
+        for (int number = first; number <= last; number += step) {
+            EXPECT_TRUE(listed.contains(std::string(stem) + std::to_string(number))) << stem << number;
+        }
+    }
+    // The store items' labels in id order; the assists, items 9 to 18, also have a description.
+    const std::vector<std::string_view> labels{
+        "shield",      "health",     "hole",        "slow",          "zandrel",
+        "shot",        "planet",     "continue",    "doublePowerup", "doubleResistence",
+        "doubleCoins", "halfPlanet", "multiplier2", "multiplier4",   "jump2",
+        "jump3",       "jump4",      "jump5"};
+    for (std::size_t id = 1; id <= labels.size(); ++id) {
+        const std::string label(labels[id - 1]);
+        EXPECT_TRUE(listed.contains(label)) << label;
+        if (id >= 9) {
+            EXPECT_TRUE(listed.contains(label + "Description")) << label;
+        }
+    }
+}
+
+TEST(TextKeys, EveryServerErrorHasAText) {
+    const std::set<std::string_view> listed(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
+    for (std::string_view code : TBL_SERVER_ERRORS) EXPECT_TRUE(listed.contains(code)) << code;
+}
+
+}  // namespace
+}  // namespace vorlan

@@ -1,0 +1,112 @@
+#include "engine/display/Shapes.h"
+#include "lib/Trt.h"
+#include "support/Playfield.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+class TrtTest : public ::testing::Test {
+protected:
+    Playfield field;
+    Trt trt{field.engine};
+    Rect& box = field.root.add<Rect>(10, 10);
+};
+
+TEST_F(TrtTest, TimeScaleStretchesATweenAndAChangeActsWithoutAJump) {
+    trt.timeScaleAll(0.5);
+    trt.to(box, {.x = 100, .time = 1000ms});
+    field.run(1000);
+    EXPECT_NEAR(box.x, 50, 1);
+    trt.timeScaleAll(1);
+    field.run(400);
+    EXPECT_NEAR(box.x, 90, 1);
+    field.run(200);
+    EXPECT_EQ(box.x, 100);
+}
+
+TEST_F(TrtTest, PausedTimeIsSkippedNeverCaughtUp) {
+    auto handle = trt.to(box, {.x = 100, .time = 1000ms});
+    field.run(500);
+    const double halfway = box.x;
+    handle.pause();
+    field.run(5000);
+    EXPECT_EQ(box.x, halfway);
+    handle.resume();
+    field.run(400);
+    EXPECT_LT(box.x, 100);
+    field.run(200);
+    EXPECT_EQ(box.x, 100);
+}
+
+TEST_F(TrtTest, PauseAllLeavesLaterTweensRunning) {
+    trt.to(box, {.x = 100, .time = 500ms});
+    trt.pauseAll();
+    auto& other = field.root.add<Rect>(10, 10);
+    trt.to(other, {.x = 100, .time = 500ms});
+    field.run(600);
+    EXPECT_EQ(box.x, 0);
+    EXPECT_EQ(other.x, 100);
+}
+
+TEST_F(TrtTest, CancelUnlockedKeepsLockedDummyTimersThatStillPause) {
+    int done = 0;
+    trt.to(box, {.x = 100, .time = 300ms});
+    trt.to(box, {.time = 2500ms, .isLocked = true, .onComplete = [&](DisplayObject&) { ++done; }});
+    trt.cancelUnlocked();
+    EXPECT_EQ(trt.size(), 1U);
+    trt.pauseAll();
+    field.run(3000);
+    EXPECT_EQ(done, 0);
+    trt.resumeAll();
+    field.run(2600);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(box.x, 0);
+}
+
+TEST_F(TrtTest, CancelTypeCancelsThatTagOnlyAndRunsNoCallback) {
+    int completed = 0;
+    const auto count = [&](DisplayObject&) { ++completed; };
+    trt.to(box, {.x = 10, .time = 100ms, .type = TWEEN_TYPE_BONUS, .onComplete = count});
+    trt.to(box, {.y = 10, .time = 100ms, .type = TWEEN_TYPE_CHALLENGE, .onComplete = count});
+    trt.to(box, {.alpha = 0.5, .time = 100ms, .onComplete = count});
+    trt.cancelType(TWEEN_TYPE_BONUS);
+    field.run(200);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(box.x, 0);
+    EXPECT_EQ(box.y, 10);
+}
+
+TEST_F(TrtTest, StartValuesAreReadWhenTheTweenIsMade) {
+    trt.to(box, {.x = 100, .time = 100ms, .delay = 300ms});
+    box.x = 80;
+    field.run(350);
+    EXPECT_NEAR(box.x, 50, 2);  // halfway from 0, where it was when the tween was made
+}
+
+TEST_F(TrtTest, OutBackOvershootsAndLandsExactly) {
+    double highest = 0;
+    trt.to(box, {.x = 100, .transition = Trt::easingNamed("outBack"), .time = 500ms});
+    for (int i = 0; i < 40; ++i) {
+        field.frame();
+        highest = std::max(highest, box.x);
+    }
+    EXPECT_GT(highest, 100);
+    EXPECT_EQ(box.x, 100);
+    EXPECT_EQ(Trt::easingNamed("outElastic"), &easing::linear);
+    EXPECT_EQ(Trt::easingNamed("nonsense"), &easing::linear);
+}
+
+TEST_F(TrtTest, RemovedObjectEndsItsTweenWithoutCallback) {
+    int completed = 0;
+    trt.to(box, {.x = 100, .time = 100ms, .onComplete = [&](DisplayObject&) { ++completed; }});
+    field.frame();
+    box.removeSelf();
+    field.run(200);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(trt.size(), 0U);
+}
+
+}  // namespace
+}  // namespace vorlan::test
