@@ -29,7 +29,8 @@ TEST(SdlWindow, DrawsTheVisibleAreaCroppedToAShapeFromFourByThreeToTwentyByNine)
                                          {{800, 600}, 800, 600},
                                          {{1000, 400}, 889, 400},
                                          {{600, 600}, 600, 450},
-                                         {{2000, 900}, 2000, 900}}) {
+                                         {{1000, 450}, 1000, 450},
+                                         {{1920, 1080}, 1920, 1080}}) {
         const auto screen = openWindow({.size = window, .headless = true});
         EXPECT_EQ(screen->canvas().width(), width) << window.width << "x" << window.height;
         EXPECT_EQ(screen->canvas().height(), height) << window.width << "x" << window.height;

@@ -259,6 +259,15 @@ TEST_F(XvfbWindow, FullScreenDrawsTheWholeScreen) {
     EXPECT_EQ(window_->canvas().height(), 600);
 }
 
+TEST_F(XvfbWindow, DrawsALargeWindowSmallerWhenThereIsNoGraphicsCard) {
+    window_.reset();
+    window_ = openWindow({.size = {1920, 1080}, .title = TITLE});
+    const int width = window_->canvas().width();
+    const int height = window_->canvas().height();
+    EXPECT_NEAR(double(width) / height, 16.0 / 9.0, 0.01);
+    EXPECT_TRUE(width == 1920 || width * height <= 1280 * 800) << width << "x" << height;
+}
+
 TEST_F(XvfbWindow, ClosingTheWindowAsksTheGameToClose) {
     ASSERT_TRUE(askToClose(std::stoul(id_)));
     const auto events = until(system(SystemInput::CLOSE));

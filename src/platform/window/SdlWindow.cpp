@@ -1,10 +1,13 @@
 #include "platform/window/SdlWindow.h"
 
+#include <epoxy/gl.h>
+
 #include "platform/gl/Letterbox.h"
 #include "platform/images/Image.h"
 #include "platform/sanitizer/LibraryLeaks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -18,6 +21,9 @@ namespace {
 constexpr double NARROWEST_ASPECT = 4.0 / 3.0;
 constexpr double WIDEST_ASPECT = 20.0 / 9.0;
 constexpr int FIRST_FINGER = 1;  ///< Id 0 is the mouse's.
+/// Without a graphics card a frame larger than this cannot hold 60 frames a second; in a window it is drawn smaller
+/// and scaled up on the way to the screen. Off screen every frame has the pixels that were asked for.
+constexpr double SOFTWARE_FRAME_PIXELS = 1280.0 * 800.0;
 
 struct FrameSize {
     int width;
@@ -28,6 +34,20 @@ FrameSize visibleArea(int width, int height) {
     const double aspect = std::clamp(double(width) / height, NARROWEST_ASPECT, WIDEST_ASPECT);
     if (double(width) / height > aspect) return {int(height * aspect + 0.5), height};
     return {width, int(width / aspect + 0.5)};
+}
+
+bool drawsInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("Software") != std::string::npos;
+}
+
+FrameSize affordable(FrameSize frame) {
+    const double pixels = double(frame.width) * frame.height;
+    if (pixels <= SOFTWARE_FRAME_PIXELS || !drawsInSoftware()) return frame;
+    const double scale = std::sqrt(SOFTWARE_FRAME_PIXELS / pixels);
+    return {int(frame.width * scale), int(frame.height * scale)};
 }
 
 std::string sdlError() {
@@ -94,7 +114,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
             width = std::max(1, options.size.width);
             height = std::max(1, options.size.height);
         }
-        const FrameSize frame = visibleArea(width, height);
+        const FrameSize visible = visibleArea(width, height);
+        const FrameSize frame = headless_ ? visible : affordable(visible);
         canvas_ = std::make_unique<GlCanvas>(frame.width, frame.height, [this] { show(); });
     } catch (...) {
         SDL_GL_DeleteContext(context_);
