@@ -26,6 +26,9 @@ namespace vorlan::test {
 namespace {
 
 constexpr const char* TITLE = "Vorlan under test";
+/// An uncommon size, by which the test knows its own server from any other on the machine.
+constexpr const char* SCREEN = "808x606x24";
+constexpr const char* SCREEN_GEOMETRY = "808 606\n";
 
 bool onPath(const std::string& program) {
     std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
@@ -50,19 +53,10 @@ class XvfbWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const std::string writeEnd = std::to_string(pipeEnds[1]);
-        const char* arguments[] = {"Xvfb",      "-displayfd", writeEnd.c_str(), "-screen", "0", "800x600x24",
-                                   "-nolisten", "tcp",        nullptr};
-        ASSERT_EQ(posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
-        close(pipeEnds[1]);
-        pollfd ready{pipeEnds[0], POLLIN, 0};
-        char number[16] = {};
-        const bool started = poll(&ready, 1, 10000) == 1 && read(pipeEnds[0], number, sizeof number - 1) > 0;
-        close(pipeEnds[0]);
+        // Servers started at the same moment by other tests may race for a display; each makes sure it is its own.
+        bool started = false;
+        for (int attempt = 0; attempt < 3 && !started; ++attempt) started = startServer();
         ASSERT_TRUE(started) << "Xvfb did not start";
-        setenv("DISPLAY", (":" + std::to_string(std::atoi(number))).c_str(), 1);
 
         window_ = openWindow({.size = {480, 320}, .title = TITLE});
         frame();
@@ -75,10 +69,37 @@ protected:
 
     void TearDown() override {
         window_.reset();
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
+        stopServer();
+    }
+
+    /// Starts a server of its own, and says whether the display it names is that server's.
+    bool startServer() {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return false;
+        const std::string writeEnd = std::to_string(pipeEnds[1]);
+        const char* arguments[] = {"Xvfb",      "-displayfd", writeEnd.c_str(), "-screen", "0", SCREEN,
+                                   "-nolisten", "tcp",        nullptr};
+        const bool spawned =
+            posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
+        close(pipeEnds[1]);
+        pollfd ready{pipeEnds[0], POLLIN, 0};
+        char number[16] = {};
+        const bool named = spawned && poll(&ready, 1, 10000) == 1 && read(pipeEnds[0], number, sizeof number - 1) > 0 &&
+                           number[0] >= '0' && number[0] <= '9';
+        close(pipeEnds[0]);
+        if (named) {
+            setenv("DISPLAY", (":" + std::to_string(std::atoi(number))).c_str(), 1);
+            if (output("xdotool getdisplaygeometry") == SCREEN_GEOMETRY) return true;
         }
+        stopServer();
+        return false;
+    }
+
+    void stopServer() {
+        if (server_ <= 0) return;
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+        server_ = 0;
     }
 
     void frame() {
@@ -255,8 +276,8 @@ TEST_F(XvfbWindow, WaitingForInputTakesNoTime) {
 TEST_F(XvfbWindow, FullScreenDrawsTheWholeScreen) {
     window_.reset();
     window_ = openWindow({.fullscreen = true, .title = TITLE});
-    EXPECT_EQ(window_->canvas().width(), 800);
-    EXPECT_EQ(window_->canvas().height(), 600);
+    EXPECT_EQ(window_->canvas().width(), 808);
+    EXPECT_EQ(window_->canvas().height(), 606);
 }
 
 TEST_F(XvfbWindow, DrawsALargeWindowSmallerWhenThereIsNoGraphicsCard) {
