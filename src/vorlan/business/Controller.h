@@ -12,6 +12,7 @@ namespace vorlan {
 class Game;
 class Group;
 class Persistence;
+class RunDirector;
 
 /// The game director: it holds the game status, decides which status may follow which, starts the music of a
 /// status and opens the overlay of a status. The wave launcher, the tutorial driver and the mission checks are its
@@ -51,6 +52,8 @@ public:
     Persistence& getData() const { return *data_; }
     bool hasData() const { return data_ != nullptr; }
     const nlohmann::json& waveTable() const { return waveTable_; }
+    /// The wave launcher, which starts runs and lessons in a view.
+    RunDirector* director() const { return director_; }
 
     /// The music that entering `next` from `current` starts, 0 for none.
     static int entryMusic(int current, int next);
@@ -61,6 +64,7 @@ private:
     /// The invisible object on which the launcher's game-time waits run.
     Group* launchTimer_ = nullptr;
     std::unique_ptr<Persistence> data_;
+    RunDirector* director_ = nullptr;
 };
 
 }  // namespace vorlan

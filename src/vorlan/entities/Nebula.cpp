@@ -178,7 +178,8 @@ void Nebula::fill(int index) {
     for (;;) {
         DisplayObject& piece = makePiece(index, group);
         placeAfterLast(index, piece);
-        if (!beforeBound(index, piece)) break;
+        // A piece without width would never reach the bound.
+        if (pieceWidth(piece) < 1 || !beforeBound(index, piece)) break;
     }
     if (index >= 3 && !layers_[std::size_t(index - 1)].drift.isRunning()) drift(index);
 }
@@ -201,7 +202,8 @@ void Nebula::recycle(int index) {
     for (;;) {
         DisplayObject& piece = makePiece(index, group);
         placeAfterLast(index, piece);
-        if (!beforeBound(index, piece)) break;
+        // A piece without width would never reach the bound.
+        if (pieceWidth(piece) < 1 || !beforeBound(index, piece)) break;
     }
     drift(index);
 }

@@ -1,5 +1,7 @@
 #include "vorlan/controller/cameras/Hud.h"
 
+#include "vorlan/business/Util.h"
+
 #include "engine/Engine.h"
 #include "sheets/infoButtons.h"
 #include "sheets/infoUtilGameplay.h"
@@ -26,9 +28,7 @@ TextStyle style(double size) {
 }  // namespace
 
 std::string Hud::formatScore(std::int64_t score) {
-    std::string digits = std::to_string(score < 0 ? -score : score);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-    return std::string(score < 0 ? " -" : " ") + digits;
+    return " " + formatNumber(score);
 }
 
 std::int64_t Hud::readScore(const std::string& text) {
