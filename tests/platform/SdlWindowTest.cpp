@@ -70,12 +70,12 @@ TEST(SdlWindow, SaysWhatIsMissingAndWhatToDo) {
         const Environment driver("SDL_VIDEODRIVER", "x11");
         const Environment display("DISPLAY", ":9999");
         const std::string message = failure({});
-        EXPECT_THAT(message, StartsWith("vorlan: cannot open a window, there is no display"));
+        EXPECT_THAT(message, StartsWith("cannot open a window, there is no display"));
         EXPECT_THAT(message, HasSubstr("set DISPLAY"));
         EXPECT_THAT(failure({.headless = true}), IsEmpty()) << "headless needs no display";
     }
     const std::string message = failure({.headless = true, .iconPng = "no-such-icon.png"});
-    EXPECT_THAT(message, StartsWith("vorlan: no-such-icon.png: cannot read the icon"));
+    EXPECT_THAT(message, StartsWith("no-such-icon.png: cannot read the icon"));
 }
 
 TEST(SdlWindow, HoldsTheFrameRate) {

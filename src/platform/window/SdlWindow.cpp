@@ -56,7 +56,7 @@ std::string sdlError() {
 
 void setIcon(SDL_Window* window, const std::filesystem::path& png) {
     auto image = readImage(png);
-    if (!image) throw std::runtime_error("" + png.string() + ": cannot read the icon; reinstall the game");
+    if (!image) throw std::runtime_error(png.string() + ": cannot read the icon; reinstall the game");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
                                                               image->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
