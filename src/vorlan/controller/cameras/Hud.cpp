@@ -26,9 +26,13 @@ TextStyle style(double size) {
 }  // namespace
 
 std::string Hud::formatScore(std::int64_t score) {
-    std::string digits = std::to_string(score < 0 ? -score : score);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-    return std::string(score < 0 ? " -" : " ") + digits;
+    const std::string digits = std::to_string(score < 0 ? -score : score);
+    std::string text = score < 0 ? " -" : " ";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 std::int64_t Hud::readScore(const std::string& text) {
