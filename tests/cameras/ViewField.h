@@ -18,8 +18,13 @@
 #include "vorlan/business/Obstacle.h"
 #include "vorlan/business/OverlayHost.h"
 #include "vorlan/business/RunDirector.h"
+#include "vorlan/controller/cameras/ComboMeter.h"
+#include "vorlan/controller/cameras/Hud.h"
+#include "vorlan/controller/cameras/LowHealthAlert.h"
+#include "vorlan/controller/cameras/Shake.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/entities/Nebula.h"
+#include "vorlan/entities/PowerupKind.h"
 #include "vorlan/entities/PowerupStash.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Persistence.h"
@@ -83,7 +88,11 @@ public:
 };
 
 /// An overlay that shows nothing, for every status the view opens.
-class BlankOverlay final : public Scene {};
+class BlankOverlay final : public Scene {
+public:
+    void create(const std::any& given) override { params = given; }
+    std::any params;
+};
 
 /// The play scene as the view sees it: it counts what it is asked.
 struct HostLog final : OverlayHost {
@@ -184,13 +193,14 @@ inline std::filesystem::path writeResources(const TempDir& folder) {
 class ViewField {
 public:
     explicit ViewField(int lesson = 6, const std::function<void(Persistence&)>& prepare = {})
-        : resources({writeResources(folder)}),
+        : resources({writeResources(folder), shareDir()}),
           engine(resources, texts),
           boxes(storage),
           game(GameDevices{engine, calendar, audio, http, boxes, Locale{"en", "US"},
                            JukeboxObserver{[this](SoundId id) { sounds.push_back(id); }, {}}},
                GameSettings{"", std::string(DEFAULT_SCORE_PASS), std::string(DEFAULT_CASH_PASS)}) {
         engine.resize(960, 640);
+        game.i18n.reloadLanguage("en");
         game.jukebox.activateSounds(true);
         for (const auto& name : TBL_STATUS_SCENES) {
             if (!name.empty()) engine.scenes().add(std::string(name), [] { return std::make_unique<BlankOverlay>(); });
@@ -231,6 +241,11 @@ public:
     std::string overlay() {
         const Scene* scene = engine.scenes().overlay();
         return scene ? scene->name() : "";
+    }
+    /// The parameters the overlay on screen was opened with.
+    template <class Params>
+    const Params& overlayParams() {
+        return std::any_cast<const Params&>(static_cast<BlankOverlay&>(*engine.scenes().overlay()).params);
     }
     int heard(SoundId id) const { return int(std::count(sounds.begin(), sounds.end(), id)); }
 

@@ -104,7 +104,7 @@ TEST(Powerup, IsCollectedOnceAndNotOnceTheRunIsOver) {
         field.touch(1, TouchPhase::ENDED, {at.x + 1, at.y});
         const double gain = field.store(STORE_HEALTH).v;
         EXPECT_EQ(field.view->getStats()["nGetPowerups"]->v, isOver ? 0 : 1);
-        if (!isOver) EXPECT_EQ(field.view->star().health, 50 + gain);
+        EXPECT_EQ(field.view->star().health, isOver ? 50 : 50 + gain);
     }
 }
 
