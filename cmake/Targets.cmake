@@ -9,6 +9,9 @@ function(vorlan_library name)
     target_link_libraries(vorlan_${name} PUBLIC ${ARGN})
 endfunction()
 
+# What the system's libraries keep until the end is no leak of ours.
+set(VORLAN_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0")
+
 # vorlan_tests(NAME [dependencies...]): the calling folder's sources as the test program test-NAME.
 function(vorlan_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
@@ -21,5 +24,5 @@ function(vorlan_tests name)
     endif()
     add_dependencies(test-${name} resources)
     gtest_discover_tests(test-${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 600)
+                         PROPERTIES TIMEOUT 600 ENVIRONMENT "${VORLAN_TEST_ENVIRONMENT}")
 endfunction()

@@ -5,12 +5,14 @@
 #include "engine/data/Boxes.h"
 #include "engine/devices/Locale.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/entities/EntitySpawner.h"
 
 #include <memory>
 
 namespace vorlan {
 
 class Calendar;
+class Outside;
 class Resources;
 class Storage;
 class TextRasterizer;
@@ -23,6 +25,7 @@ struct AppDevices {
     AudioDevice& audio;
     Http& http;
     Storage& storage;
+    Outside& outside;
     const Calendar& calendar;
     const Resources& resources;
     Locale locale;
@@ -58,6 +61,7 @@ private:
     Engine engine_;
     Boxes boxes_;
     std::unique_ptr<Game> game_;
+    EntitySpawner spawner_;
     Lifetime lifetime_;
     std::vector<InputEvent> events_;
     bool hasExited_ = false;

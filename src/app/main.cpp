@@ -6,6 +6,7 @@
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/storage/SqliteStorage.h"
+#include "platform/system/DesktopOutside.h"
 #include "platform/system/SystemCalendar.h"
 #include "platform/text/MakeTextRasterizer.h"
 #include "platform/window/OpenWindow.h"
@@ -36,8 +37,10 @@ int play(const vorlan::Settings& settings) {
     CurlHttp http(settings.rankingCa);
     SqliteStorage storage(settings.dataDir, [](const std::string& line) { std::cerr << "vorlan: " << line << '\n'; });
     const SystemCalendar calendar;
+    DesktopOutside outside;
 
-    GameApp app({*window, *texts, *audio, http, storage, calendar, resources, localeFromEnvironment(), {}}, settings);
+    GameApp app({*window, *texts, *audio, http, storage, outside, calendar, resources, localeFromEnvironment(), {}},
+                settings);
     app.start();
     auto last = std::chrono::steady_clock::now();
     bool drawnSinceSuspend = false;

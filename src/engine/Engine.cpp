@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/widgets/TextField.h"
+
 #include <algorithm>
 
 namespace vorlan {
@@ -42,7 +44,8 @@ void Engine::resize(int width, int height) {
 }
 
 void Engine::updateLayers() {
-    input_.setLayers({{&systemLayer_, true}, {&overlayLayer_, scenes_.isOverlayModal()}, {&sceneLayer_, false}});
+    input_.setLayers(
+        {{&systemLayer_, alerts_.isAlertShown()}, {&overlayLayer_, scenes_.isOverlayModal()}, {&sceneLayer_, false}});
 }
 
 void Engine::step(double elapsedMs) {
@@ -76,7 +79,15 @@ void Engine::deliver(const InputEvent& event) {
     } else if (const auto* key = std::get_if<KeyInput>(&event)) {
         if (isSuspended_) return;
         updateLayers();
-        input_.key({key->name, key->isDown});
+        TextField* field = textFocus();
+        const bool isEditing = key->name == "enter" || key->name == "backspace" || key->name == "paste";
+        if (field && isEditing) {
+            if (key->isDown) field->key(key->name);
+        } else {
+            input_.key({key->name, key->isDown});
+        }
+    } else if (const auto* text = std::get_if<TextInput>(&event)) {
+        if (TextField* field = textFocus(); field && !isSuspended_) field->type(text->text);
     } else if (const auto* system = std::get_if<SystemInput>(&event)) {
         if (*system == SystemInput::SUSPEND) {
             if (isSuspended_) return;
@@ -96,6 +107,15 @@ void Engine::deliver(const InputEvent& event) {
     }
     scenes_.runPending();
     updateLayers();
+}
+
+TextField* Engine::textFocus() const {
+    const auto field = textFocus_.lock();
+    return field && !field->isRemoved() ? static_cast<TextField*>(field.get()) : nullptr;
+}
+
+void Engine::setTextFocus(TextField* field) {
+    textFocus_ = field ? field->weak_from_this() : std::weak_ptr<DisplayObject>{};
 }
 
 void Engine::draw(Canvas& canvas) {

@@ -9,6 +9,7 @@
 #include "engine/time/Chain.h"
 #include "engine/time/Timers.h"
 #include "engine/time/Tween.h"
+#include "engine/widgets/Alert.h"
 
 #include <functional>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace vorlan {
 
 class Resources;
+class TextField;
 class TextRasterizer;
 
 /// The display tree, the scenes, the clocks and the input of one game. Nothing in it reads a clock or a device:
@@ -73,6 +75,20 @@ public:
 
     bool isSuspended() const { return isSuspended_; }
 
+    /// The text field that takes what is typed, or null.
+    TextField* textFocus() const;
+    void setTextFocus(TextField* field);
+
+    /// The dialogs and notices drawn above everything.
+    Alerts& alerts() { return alerts_; }
+    /// Hears what leaves the game for the player or the machine: {"alert", title}, {"toast", text}, ...
+    void setReporter(std::function<void(const std::string& kind, const std::string& what)> reporter) {
+        reporter_ = std::move(reporter);
+    }
+    void report(const std::string& kind, const std::string& what) {
+        if (reporter_) reporter_(kind, what);
+    }
+
 private:
     template <class Function>
     struct Listener {
@@ -93,6 +109,9 @@ private:
     Timers timers_;
     Scenes scenes_;
     Input input_;
+    Alerts alerts_{*this};
+    std::weak_ptr<DisplayObject> textFocus_;
+    std::function<void(const std::string&, const std::string&)> reporter_;
     double nowMs_ = 0;
     std::uint64_t frames_ = 0;
     int framesPerSecond_ = 60;

@@ -52,7 +52,7 @@ inline constexpr FrameRun DEBRIS{&SHEET, 142, 4};
 inline constexpr std::array<Frame, 3> TBL_SHIP_BODIES{SHIP_SMALL, SHIP_MEDIUM, SHIP_LARGE};
 inline constexpr std::array<Frame, 3> TBL_SHIP_LIGHTS{SHIP_SMALL_LIGHT, SHIP_MEDIUM_LIGHT, SHIP_LARGE_LIGHT};
 
-inline constexpr Box EXPLOSION{128, 128};
+inline constexpr Box EXPLOSION{96, 96};
 
 inline constexpr FrameGroup GROUPS[]{
     {.count = 3, .name = "stone1/", .naming = Naming::fourDigits, .box = {28, 28}},
@@ -75,7 +75,7 @@ inline constexpr FrameGroup GROUPS[]{
     {.count = 5, .name = "bossPart", .naming = Naming::counted, .first = 1, .box = {160, 160}},
     {.name = "bossTop", .box = {160, 160}},
     {.count = 5, .name = "shipExplosion/", .naming = Naming::fourDigits, .box = {96, 96}},
-    {.name = "winBurst", .box = {256, 256}},
+    {.name = "winBurst", .box = {192, 192}},
     {.count = 5, .name = "spare", .naming = Naming::counted, .first = 1, .box = {8, 8}},
     {.count = 10, .name = "bot/", .naming = Naming::fourDigits, .box = {40, 40}},
     {.name = "streak", .box = {64, 8}},

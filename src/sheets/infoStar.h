@@ -23,11 +23,11 @@ inline constexpr FrameRun BODY{&SHEET, 43, 110};
 inline constexpr FrameRun SHARDS{&SHEET, 153, 4};
 
 inline constexpr FrameGroup GROUPS[]{
-    {.count = 12, .name = "flame/", .naming = Naming::fourDigits, .box = {160, 160}},
-    {.count = 24, .name = "halo/", .naming = Naming::fourDigits, .box = {128, 128}},
-    {.count = 5, .name = "explosion/", .naming = Naming::fourDigits, .box = {160, 160}},
+    {.count = 12, .name = "flame/", .naming = Naming::fourDigits, .box = {128, 128}},
+    {.count = 24, .name = "halo/", .naming = Naming::fourDigits, .box = {96, 96}},
+    {.count = 5, .name = "explosion/", .naming = Naming::fourDigits, .box = {96, 96}},
     {.name = "untouchable", .box = {72, 40}},
-    {.count = 110, .name = "body/", .naming = Naming::fourDigits, .box = {96, 96}},
+    {.count = 110, .name = "body/", .naming = Naming::fourDigits, .box = {64, 64}},
     {.count = 4, .name = "shard", .naming = Naming::counted, .first = 1, .box = {24, 24}},
 };
 inline constexpr FrameRun DRAWN[]{{&SHEET, 1, 156}};

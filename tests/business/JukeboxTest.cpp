@@ -1,5 +1,7 @@
 #include "vorlan/business/Jukebox.h"
 
+#include "platform/audio/OpenAlAudio.h"
+
 #include "support/Folders.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +282,49 @@ TEST(Jukebox, TheCoinLoopIsOneLoopEverySixtyMilliseconds) {
         for (const auto& step : steps) step(booth);
         EXPECT_EQ(booth.count("coins"), coins) << story;
     }
+}
+
+TEST(Jukebox, TheCoinLoopEndsItsTimerOnTheEnginesClock) {
+    Booth booth;
+    Timers timers;
+    Lifetime game;
+    Jukebox jukebox(booth.audio, booth.resources, repeatingTimer(timers, game));
+    jukebox.activateSounds(true);
+    double now = 0;
+    const auto runFor = [&](double ms) {
+        for (const double end = now + ms; now < end;) timers.step(now += 1000.0 / 60);
+    };
+    jukebox.dispatchEvent({Name::PLAY_SOUND_COINS});
+    runFor(200);
+    jukebox.dispatchEvent({Name::STOP_SOUND_COINS});
+    runFor(1000);
+    EXPECT_EQ(booth.count("coins"), 4);
+    EXPECT_EQ(timers.size(), 0u) << "a stopped loop leaves no timer behind";
+}
+
+TEST(Jukebox, EverySoundItNamesIsBakedAndPlays) {
+    const Resources resources({test::shareDir()});
+    if (!resources.find("audio/coins.caf")) GTEST_SKIP() << "the sounds are not baked in this build";
+    const auto audio = OpenAlAudio::openLoopback(44100);
+    std::vector<std::string> heard;
+    Jukebox jukebox(*audio, resources, [](auto, auto) {},
+                    {.sound = [&](SoundId id) { heard.push_back(std::string(soundName(id))); },
+                     .music = [&](auto stream) { heard.push_back(std::string(stream.value_or("null"))); }});
+    jukebox.activateSounds(true);
+    jukebox.activateMusics(true);
+    std::vector<std::string> named;
+    for (std::size_t i = 0; i < TBL_SOUND_NAMES.size(); ++i) {
+        jukebox.dispatchEvent({Name::PLAY_SOUND, SoundId(i)});
+        jukebox.dispatchEvent({Name::STOP_SOUND});
+        named.emplace_back(TBL_SOUND_NAMES[i]);
+    }
+    for (int music : {MUSIC_MENU, MUSIC_GAMEPLAY, MUSIC_RESULTS, MUSIC_CHALLENGE, MUSIC_BONUS, MUSIC_CONTINUE}) {
+        jukebox.dispatchEvent({Name::PLAY_MUSIC, music});
+        named.emplace_back(TBL_MUSIC_STREAMS[std::size_t(music)]);
+        named.emplace_back("null");
+    }
+    jukebox.dispatchEvent({Name::STOP_MUSIC});
+    EXPECT_EQ(heard, named);
 }
 
 }  // namespace

@@ -54,14 +54,18 @@ TEST(Chain, RunsItsStepsInOrderAndCancelStopsTheRunningOne) {
     field.engine.transition(popup)
         .to({.alpha = 0.5, .time = 100ms, .onComplete = [&](DisplayObject&) { steps.push_back("fade"); }})
         .then([&] { steps.push_back("call"); })
-        .to({.y = 40, .transition = easing::outBack, .time = 100ms})
+        .to({.y = 40,
+             .transition = easing::outBack,
+             .time = 100ms,
+             .onComplete = [&](DisplayObject& done) { steps.push_back("landed at " + std::to_string(int(done.y))); }})
         .remove();
+    const Ref<Rect> held(popup);
     field.run(120);
     EXPECT_EQ(steps, (std::vector<std::string>{"fade", "call"}));
-    EXPECT_FALSE(popup.isRemoved());
+    EXPECT_TRUE(held);
     field.run(120);
-    EXPECT_EQ(popup.y, 40);
-    EXPECT_TRUE(popup.isRemoved());
+    EXPECT_EQ(steps.back(), "landed at 40");
+    EXPECT_FALSE(held);
 
     auto& other = field.root.add<Rect>(10, 10);
     const ChainHandle handle = field.engine.transition(other).to({.x = 100, .time = 100ms}).to({.y = 100});
@@ -93,8 +97,9 @@ TEST(Removal, CallbacksThatRemoveTheirOwnScreenAreSafe) {
             sprite.play();
             break;
         }
+        const Ref<Group> held(screen);
         field.run(200);
-        EXPECT_TRUE(screen.isRemoved()) << kind;
+        EXPECT_FALSE(held) << kind;
     }
     EXPECT_EQ(field.root.numChildren(), 0U);
 }

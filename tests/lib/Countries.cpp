@@ -19,7 +19,9 @@ TEST(Countries, BeginWithNoCountryThenTheCountriesInTheOrderOfTheirEnglishNames)
     for (std::size_t row = 1; row < all.size(); ++row) {
         EXPECT_TRUE(codes.insert(all[row].code).second) << all[row].code << " twice";
         EXPECT_EQ(all[row].flagFrame, static_cast<int>(row) + 1);
-        if (row > 1) EXPECT_LT(all[row - 1].name, all[row].name) << "byte order at row " << row + 1;
+        if (row > 1) {
+            EXPECT_LT(all[row - 1].name, all[row].name) << "byte order at row " << row + 1;
+        }
     }
 }
 

@@ -120,7 +120,9 @@ TEST(TextKeys, EveryComposedKeyIsListed) {
     for (std::size_t id = 1; id <= labels.size(); ++id) {
         const std::string label(labels[id - 1]);
         EXPECT_TRUE(listed.contains(label)) << label;
-        if (id >= 9) EXPECT_TRUE(listed.contains(label + "Description")) << label;
+        if (id >= 9) {
+            EXPECT_TRUE(listed.contains(label + "Description")) << label;
+        }
     }
 }
 

@@ -164,6 +164,7 @@ TEST(Http, TrustsTheCertificatesOfItsCaFileOverTheSystems) {
         EXPECT_EQ(response->isError, isError) << "CA file '" << caFile.string() << "'";
         EXPECT_EQ(response->body, isError ? "" : "safe");
     }
+    EXPECT_THROW(CurlHttp(folder / "missing.pem"), std::runtime_error);
 }
 
 }  // namespace

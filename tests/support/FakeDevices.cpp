@@ -43,4 +43,34 @@ void RecordingCanvas::begin(Color) {
     frame.clear();
 }
 
+SoundRef QuietAudio::loadEffect(const std::filesystem::path&) {
+    return std::make_shared<Sound>();
+}
+
+SoundRef QuietAudio::openStream(const std::filesystem::path&) {
+    return std::make_shared<Sound>();
+}
+
+int QuietAudio::play(const SoundRef&, int channel, int) {
+    ++plays;
+    return channel == 0 ? 2 : channel;
+}
+
+std::optional<StoredBox> MemoryStorage::load(const std::string& name) {
+    const auto found = boxes.find(name);
+    if (found == boxes.end()) return std::nullopt;
+    return found->second;
+}
+
+bool MemoryStorage::commit(const std::vector<BoxWrite>& writes) {
+    for (const auto& write : writes) {
+        if (write.content) {
+            boxes[write.name] = {*write.content, write.isSynced};
+        } else {
+            boxes.erase(write.name);
+        }
+    }
+    return true;
+}
+
 }  // namespace vorlan::test

@@ -17,7 +17,7 @@ std::filesystem::path writeSheet(const TempDir& folder) {
 }  // namespace
 
 Playfield::Playfield()
-    : resources({writeSheet(folder)}), engine(resources, texts), root(engine.sceneLayer().add<Group>()) {
+    : resources({writeSheet(folder), shareDir()}), engine(resources, texts), root(engine.sceneLayer().add<Group>()) {
     engine.resize(960, 640);
 }
 

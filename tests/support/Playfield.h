@@ -7,8 +7,8 @@
 
 namespace vorlan::test {
 
-/// An engine on a 960 x 640 screen with box texts and a sheet "test/sheet.png" of four 20 x 10 frames, stepped by
-/// hand. What a test builds lives under `root`, a group on the scene layer.
+/// An engine on a 960 x 640 screen with box texts, the built resources and a sheet "test/sheet.png" of four
+/// 20 x 10 frames, stepped by hand. What a test builds lives under `root`, a group on the scene layer.
 class Playfield {
 public:
     Playfield();

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "engine/devices/Calendar.h"
+#include "engine/devices/Outside.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,20 @@ public:
 
 private:
     double seconds_;
+};
+
+/// Lists what the game hands to the machine instead of doing it.
+class ListingOutside final : public Outside {
+public:
+    std::function<void(nlohmann::ordered_json)> note;
+    bool openUrl(const std::string& url) override {
+        note({{"url", url}});
+        return url.starts_with("http://") || url.starts_with("https://");
+    }
+    void share(const std::filesystem::path& picture, const std::string&) override {
+        note({{"share", picture.string()}});
+    }
+    void rate(const std::string&) override { note({{"rate", true}}); }
 };
 
 /// Works the whole game through text commands, one a line, each answered by one line of JSON; see the command

@@ -44,6 +44,7 @@ int drive(const DriveOptions& options) {
     SqliteStorage storage(options.settings.dataDir,
                           [](const std::string& line) { std::cerr << "vorlan-drive: " << line << '\n'; });
     SimulatedCalendar calendar(options.clock);
+    ListingOutside outside;
 
     Drive* driver = nullptr;
     JukeboxObserver sounds{
@@ -56,10 +57,13 @@ int drive(const DriveOptions& options) {
                 driver->note({{"music", stream ? nlohmann::ordered_json(std::string(*stream)) : nullptr}});
             },
     };
-    GameApp app({*window, *texts, audio, http, storage, calendar, resources, Locale::parse(options.locale), sounds},
-                options.settings);
+    GameApp app(
+        {*window, *texts, audio, http, storage, outside, calendar, resources, Locale::parse(options.locale), sounds},
+        options.settings);
     Drive commands(app, *window, calendar, http);
     driver = &commands;
+    outside.note = [&](nlohmann::ordered_json event) { commands.note(std::move(event)); };
+    app.engine().setReporter([&](const std::string& kind, const std::string& what) { commands.note({{kind, what}}); });
     app.start();
     std::string line;
     while (std::getline(std::cin, line)) {

@@ -29,10 +29,12 @@ public:
     virtual SoundRef openStream(const std::filesystem::path& file) = 0;
 
     /// Plays on `channel`, or on a free channel other than the music's when `channel` is 0; `loops` more times
-    /// after the first, or forever. The channel it plays on, 0 when none is free.
+    /// after the first, or forever. What played on a channel that is named is cut off. The channel it plays on, 0 when
+    /// none is free or the sound cannot start.
     virtual int play(const SoundRef& sound, int channel = 0, int loops = 0) = 0;
     /// Stops one channel, or every channel for 0.
     virtual void stop(int channel) = 0;
+    /// Also while the game is suspended, for a sound that will go on after it.
     virtual bool isPlaying(int channel) const = 0;
     /// 1 is the sound's own pitch; 1.5 plays it a fifth higher and faster.
     virtual void setPitch(int channel, double pitch) = 0;

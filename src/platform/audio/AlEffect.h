@@ -6,6 +6,7 @@
 #include <AL/alc.h>
 
 #include <memory>
+#include <utility>
 
 namespace vorlan {
 
@@ -14,7 +15,7 @@ namespace vorlan {
 class AlEffect final : public Sound {
 public:
     AlEffect(ALuint buffer, ALCcontext* context, std::weak_ptr<const int> device)
-        : buffer_(buffer), context_(context), device_(device) {}
+        : buffer_(buffer), context_(context), device_(std::move(device)) {}
     AlEffect(const AlEffect&) = delete;
     AlEffect& operator=(const AlEffect&) = delete;
     ~AlEffect() override;

@@ -7,8 +7,12 @@
 #include "platform/audio/AlStream.h"
 #include "platform/audio/SilentAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -28,10 +32,27 @@ ALint sourceState(ALuint source) {
     return state;
 }
 
+/// Opening tries every sound system of the machine in turn, and those that are missing complain on standard error in
+/// many lines. The game says once, itself, what it means for the player.
+ALCdevice* openQuietly(const char* deviceName) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(deviceName);
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (nowhere >= 0) close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAlAudio::open(std::ostream& log, const char* deviceName) {
-    if (ALCdevice* device = alcOpenDevice(deviceName)) {
+    if (ALCdevice* device = openQuietly(deviceName)) {
         if (ALCcontext* context = alcCreateContext(device, nullptr)) {
             return std::unique_ptr<AudioDevice>(new OpenAlAudio(device, context, false));
         }
@@ -43,10 +64,10 @@ std::unique_ptr<AudioDevice> OpenAlAudio::open(std::ostream& log, const char* de
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::openLoopback(int rate) {
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
-    if (!device) throw std::runtime_error("vorlan: OpenAL has no loopback device: install OpenAL Soft");
+    if (!device) throw std::runtime_error("OpenAL has no loopback device: install OpenAL Soft");
     if (!alcIsRenderFormatSupportedSOFT(device, rate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
         alcCloseDevice(device);
-        throw std::runtime_error("vorlan: the loopback device cannot mix floats at " + std::to_string(rate) + " Hz");
+        throw std::runtime_error("the loopback device cannot mix floats at " + std::to_string(rate) + " Hz");
     }
     // Floats are mixed without dither, and with no limiter or head model nothing else colours the mix.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
@@ -63,7 +84,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::openLoopback(int rate) {
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         alcCloseDevice(device);
-        throw std::runtime_error("vorlan: the loopback device gives no context");
+        throw std::runtime_error("the loopback device gives no context");
     }
     return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(device, context, true));
 }

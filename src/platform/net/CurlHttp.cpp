@@ -27,7 +27,13 @@ CurlHttp::CurlHttp(std::filesystem::path caFile, HttpLimits limits)
     : caFile_(std::move(caFile)), limits_(limits), multi_(nullptr) {
     // Safe to call again; it must only precede the first handle.
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || !(multi_ = curl_multi_init())) {
-        throw std::runtime_error("vorlan: libcurl does not start: reinstall libcurl4");
+        throw std::runtime_error("libcurl does not start: reinstall libcurl4");
+    }
+    std::error_code error;
+    if (!caFile_.empty() && !std::filesystem::is_regular_file(caFile_, error)) {
+        curl_multi_cleanup(multi_);
+        throw std::runtime_error("ranking-ca: " + caFile_.string() +
+                                 " is not a file: give a file of PEM certificates, or leave the setting empty");
     }
 }
 
@@ -80,6 +86,7 @@ void CurlHttp::post(HttpRequest request, Listener listener) {
 }
 
 void CurlHttp::advance() {
+    if (inFlight_.empty()) return;
     int running = 0;
     curl_multi_perform(multi_, &running);
     int left = 0;

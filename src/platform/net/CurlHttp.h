@@ -26,7 +26,8 @@ struct HttpLimits {
 /// dropped without its listener.
 class CurlHttp final : public Http {
 public:
-    /// `caFile`, when given, holds the certificates that a server must be signed by, in place of the system's.
+    /// `caFile`, when given, holds the certificates that a server must be signed by, in place of the system's; it is
+    /// the setting `ranking-ca`, and one that names no file throws with a line that says so.
     explicit CurlHttp(std::filesystem::path caFile = {}, HttpLimits limits = {});
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/data/Boxes.h"
 #include "engine/devices/Calendar.h"
+#include "engine/devices/Outside.h"
 #include "engine/display/Shapes.h"
 
 #include <memory>
@@ -24,22 +25,16 @@ Game::Game(const GameDevices& devices, GameSettings settings)
       audio(devices.audio),
       http(devices.http),
       boxes(devices.boxes),
+      outside(devices.outside),
       locale(devices.locale),
       settings(std::move(settings)),
       random(Random::seedFromClock(devices.calendar.now())),
       trt(devices.engine),
       ciphers(this->settings.scorePass, this->settings.cashPass),
       i18n(devices.engine.resources(), savedLanguage(devices.boxes), devices.locale),
-      jukebox(
-          devices.audio, devices.engine.resources(),
-          [this](std::chrono::milliseconds period, std::function<bool()> tick) {
-              auto timer = std::make_shared<TimerHandle>();
-              *timer = engine.timers().every(period, 0, lifetime, [timer, tick = std::move(tick)](int) {
-                  if (!tick()) timer->cancel();
-              });
-          },
-          devices.sounds),
-      constants(Constants::forVisibleArea(devices.engine.stage().visibleArea(), this->settings.adKey)) {}
+      constants(Constants::forVisibleArea(devices.engine.stage().visibleArea(), this->settings.adKey)),
+      jukebox(devices.audio, devices.engine.resources(), repeatingTimer(devices.engine.timers(), lifetime),
+              devices.sounds) {}
 
 }  // namespace vorlan
 
@@ -54,6 +49,19 @@ Rect& Game::backdrop() {
     rect.toBack();
     backdrop_ = rect;
     return rect;
+}
+
+void Game::openLink(const std::string& url) {
+    if (url.empty()) {
+        engine.alerts().toast(i18n.getString("linkNotSet"));
+        return;
+    }
+    outside.openUrl(url);
+}
+
+void Game::share(const std::filesystem::path& picture, const std::string& link) {
+    outside.share(picture, link);
+    engine.alerts().toast(I18N::fill(i18n.getString("pictureSaved"), "xxx", picture.string()));
 }
 
 void Game::setStageVisible(bool isVisible) {

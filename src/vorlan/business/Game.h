@@ -9,10 +9,13 @@
 #include "vorlan/business/Constants.h"
 #include "vorlan/business/Controller.h"
 #include "vorlan/business/Jukebox.h"
+#include "vorlan/business/Message.h"
 #include "vorlan/business/Util.h"
+#include "vorlan/business/Wgt.h"
 #include "vorlan/persistence/Ciphers.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +28,7 @@ class Calendar;
 class Rect;
 class Engine;
 class Http;
+class Outside;
 
 /// What the game is given from outside: its engine and the devices that the engine does not hold.
 struct GameDevices {
@@ -33,6 +37,7 @@ struct GameDevices {
     AudioDevice& audio;
     Http& http;
     Boxes& boxes;
+    Outside& outside;
     Locale locale;
     /// Hears what the game plays, as the headless game does to list it.
     JukeboxObserver sounds;
@@ -58,6 +63,7 @@ public:
     AudioDevice& audio;
     Http& http;
     Boxes& boxes;
+    Outside& outside;
     const Locale locale;
     const GameSettings settings;
 
@@ -71,6 +77,8 @@ public:
     Jukebox jukebox;
     Controller controller{*this};
     Util util{*this};
+    Wgt wgt{*this};
+    Message message{*this};
 
     /// The back action of the scene or overlay on top, run when the back key is released; empty for none.
     std::function<void()> globals_bntBackRelease;
@@ -82,6 +90,12 @@ public:
     /// The scenes and their overlays seen or not: a screen that leaves through the trampoline hides them all, so
     /// that no picture between flashes, and the next one shows them again.
     void setStageVisible(bool isVisible);
+
+    /// Opens a link that is a setting; an empty one gives a short notice instead, and one that is not http or
+    /// https is not opened.
+    void openLink(const std::string& url);
+    /// Hands a saved picture to the sharing service with its link, and says where the picture lies.
+    void share(const std::filesystem::path& picture, const std::string& link);
 
     /// Starts the music of `musicId` if music is on.
     void playMusic(int musicId) { jukebox.dispatchEvent({JukeboxEvent::Name::PLAY_MUSIC, musicId}); }

@@ -16,6 +16,15 @@ std::string audioFile(std::string_view name) {
 
 }  // namespace
 
+RepeatingTimer repeatingTimer(Timers& timers, const Lifetime& owner) {
+    return [&timers, &owner](std::chrono::milliseconds period, std::function<bool()> tick) {
+        auto handle = std::make_shared<TimerHandle>();
+        *handle = timers.every(Ms(period), 0, owner, [handle, tick = std::move(tick)](int) {
+            if (!tick()) handle->cancel();
+        });
+    };
+}
+
 Jukebox::Jukebox(AudioDevice& device, const Resources& resources, RepeatingTimer every, JukeboxObserver observer)
     : device_(device), resources_(resources), every_(std::move(every)), observer_(std::move(observer)) {}
 

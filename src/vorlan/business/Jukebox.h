@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/devices/Audio.h"
 #include "engine/devices/Resources.h"
+#include "engine/time/Timers.h"
 
 #include <array>
 #include <chrono>
@@ -154,6 +156,10 @@ struct JukeboxEvent {
 /// Calls `tick` every `period` of wall-clock time, also while game time stands still, until `tick` returns false.
 /// The first call comes one period after this one. The engine's timers give one to the Jukebox.
 using RepeatingTimer = std::function<void(std::chrono::milliseconds period, std::function<bool()> tick)>;
+
+/// The repeating timer of the engine's wall-clock `timers`, whose timers end with `owner` at the latest. Both must
+/// outlive what is returned.
+RepeatingTimer repeatingTimer(Timers& timers, const Lifetime& owner);
 
 /// Hears what the Jukebox plays, as the headless game does to list it. Either may be left empty.
 struct JukeboxObserver {

@@ -4,10 +4,22 @@
 #include "engine/devices/Audio.h"
 #include "engine/devices/Calendar.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/business/Wgt.h"
 
 #include <algorithm>
 
 namespace vorlan {
+
+std::string formatNumber(std::int64_t number) {
+    const std::string digits = std::to_string(number);
+    const std::size_t sign = digits.front() == '-' ? 1 : 0;
+    std::string text = digits.substr(0, sign);
+    for (std::size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
 
 Util::Util(Game& game) : game_(game) {
     game.engine.input().onKey(game.lifetime, [this](const KeyEvent& event) { return onKey(event); });
@@ -59,6 +71,59 @@ void Util::onSystem(SystemInput event) {
     } else if (event == SystemInput::RESUME) {
         hideStatusbar();
         game_.trt.timeScaleAll(1);
+    }
+}
+
+}  // namespace vorlan
+
+namespace vorlan {
+
+void Util::generateFrame(Group& parent, RockButton* topLeft, RockButton* topRight, RockButton* bottomRight,
+                         RockButton* bottomLeft, Ms delay) {
+    const Constants& c = game_.constants;
+    struct Corner {
+        RockButton* control;
+        Point from;
+        Point to;
+        double rotation;
+    };
+    const Corner corners[] = {
+        {topLeft, {c.LEFT - 100, c.TOP - 100}, {c.LEFT - 10, c.TOP - 15}, 0},
+        {topRight, {c.RIGHT + 100, c.TOP - 100}, {c.RIGHT + 10, c.TOP - 15}, -270},
+        {bottomRight, {c.RIGHT + 100, c.BOTTOM + 100}, {c.RIGHT + 10, c.BOTTOM + 15}, -180},
+        {bottomLeft, {c.LEFT - 100, c.BOTTOM + 100}, {c.LEFT - 10, c.BOTTOM + 15}, -90},
+    };
+    for (const auto& corner : corners) {
+        if (!corner.control) continue;
+        auto& slot = parent.add<CornerSlot>();
+        RockButton& control = *corner.control;
+        control.anchorChildren = true;
+        control.anchorX = control.anchorY = 0;
+        control.x = control.y = 0;
+        slot.insert(control);
+        control.isActive = false;
+        slot.x = slot.xFrom = corner.from.x;
+        slot.y = slot.yFrom = corner.from.y;
+        slot.rotation = corner.rotation;
+        Ref<RockButton> arrived(control);
+        slot.trtCancel = game_.engine.transition(slot)
+                             .to({.x = corner.to.x,
+                                  .y = corner.to.y,
+                                  .transition = easing::outBack,
+                                  .time = 400ms,
+                                  .delay = delay + 300ms})
+                             .then([arrived] {
+                                 if (RockButton* button = arrived.get()) button->isActive = true;
+                             });
+    }
+}
+
+void Util::slideFramesOut(Group& parent) {
+    for (std::size_t i = 0; i < parent.numChildren(); ++i) {
+        auto* slot = dynamic_cast<CornerSlot*>(&parent.child(i));
+        if (!slot) continue;
+        slot->trtCancel.cancel();
+        slot->trtCancel = game_.engine.transition(*slot).to({.x = slot->xFrom, .y = slot->yFrom, .time = 300ms});
     }
 }
 

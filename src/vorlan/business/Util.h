@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/display/Group.h"
+#include "engine/time/Chain.h"
 #include "engine/time/Timers.h"
+
+#include <cstdint>
 
 #include <map>
 #include <string>
@@ -8,8 +12,20 @@
 namespace vorlan {
 
 class Game;
+class RockButton;
 struct KeyEvent;
 enum class SystemInput : std::uint8_t;
+
+/// The group in which a corner control slides into its corner, and from which the screen slides it out again.
+class CornerSlot : public Group {
+public:
+    double xFrom = 0;
+    double yFrom = 0;
+    ChainHandle trtCancel;
+};
+
+/// Writes a whole number with "," between thousands: 5,000 and -1,500.
+std::string formatNumber(std::int64_t number);
 
 /// The listeners that stay for the whole life of the application: the hardware keys (volume and back) and the
 /// system's suspend and resume. Made once with the game, never removed.
@@ -27,6 +43,13 @@ public:
     void onSystem(SystemInput event);
     /// Hides the status bar; nothing to hide on a desktop.
     void hideStatusbar() {}
+
+    /// Slides up to four corner controls in from outside the screen, `delay` after now; each is inactive until it
+    /// has arrived. The top-left control is the model: the others are turned so that they reach into the screen.
+    void generateFrame(Group& parent, RockButton* topLeft, RockButton* topRight, RockButton* bottomRight,
+                       RockButton* bottomLeft, Ms delay = 0ms);
+    /// Slides every corner slot of `parent` back out in 300 ms.
+    void slideFramesOut(Group& parent);
 
 private:
     void stepKey(const std::string& name, double amount);

@@ -85,11 +85,12 @@ struct Packing {
 };
 
 /// Packs into a strip `width` wide; nothing when the rectangles do not fit under the largest side.
-std::optional<Packing> packInto(int width, std::vector<stbrp_rect> rects) {
+std::optional<Packing> packInto(int width, int heuristic, std::vector<stbrp_rect> rects) {
     const int limit = MAX_ATLAS_SIDE / 4;
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
     stbrp_init_target(&context, width, limit, nodes.data(), int(nodes.size()));
+    stbrp_setup_heuristic(&context, heuristic);
     if (!stbrp_pack_rects(&context, rects.data(), int(rects.size()))) return std::nullopt;
     Box size;
     for (const stbrp_rect& rect : rects) {
@@ -169,14 +170,16 @@ Atlas packAtlas(const SheetInfo& info, const std::vector<Scaled>& frames) {
     // Try strips of many widths; keep the one with the shortest longest side, and of those the smallest.
     std::optional<Packing> best;
     const int limit = MAX_ATLAS_SIDE / 4;
-    for (int width = std::max(widest, 8); width <= limit + GUTTER; width += std::max(4, width / 24)) {
+    for (int width = std::max(widest, 8); width <= limit + GUTTER; width += std::max(2, width / 64)) {
         if (long(width) * limit < area) continue;
-        auto packing = packInto(std::min(width, limit + GUTTER), packRects);
-        if (!packing) continue;
-        auto score = [](Box size) {
-            return std::pair(std::max(size.width, size.height), long(size.width) * size.height);
-        };
-        if (!best || score(packing->size) < score(best->size)) best = std::move(packing);
+        for (int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            auto packing = packInto(std::min(width, limit + GUTTER), heuristic, packRects);
+            if (!packing) continue;
+            auto score = [](Box size) {
+                return std::pair(std::max(size.width, size.height), long(size.width) * size.height);
+            };
+            if (!best || score(packing->size) < score(best->size)) best = std::move(packing);
+        }
     }
     if (!best)
         throw std::runtime_error(

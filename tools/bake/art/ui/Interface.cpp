@@ -1,14 +1,27 @@
 #include "SheetPainter.h"
+#include "sheets/infoAchievements.h"
 #include "sheets/infoButtons.h"
 #include "sheets/infoFlags.h"
+#include "sheets/infoUtilUi.h"
+#include "ui/AchievementsPainter.h"
 #include "ui/ButtonsPainter.h"
 #include "ui/FlagsPainter.h"
+#include "ui/ListMaskPainter.h"
+#include "ui/LogoPainter.h"
+#include "ui/UtilUiPainter.h"
+#include "ui/WindowIconPainter.h"
 
 namespace vorlan::bake {
 
 void addInterfacePainters(PainterRegistry& painters) {
     painters.add(infoButtons::INFO, std::make_unique<ButtonsPainter>());
     painters.add(infoFlags::INFO, std::make_unique<FlagsPainter>());
+    painters.add(infoAchievements::INFO, std::make_unique<AchievementsPainter>());
+    painters.add(infoUtilUi::INFO, std::make_unique<UtilUiPainter>());
+    painters.add({"images/ui/aniLogoMk.png", {512, 512}}, std::make_unique<LogoPainter>());
+    painters.add({"images/ui/scnListMask.png", ListMaskPainter::BOX}, std::make_unique<ListMaskPainter>());
+    painters.add({"images/icon.png", {WindowIconPainter::SIZE, WindowIconPainter::SIZE}, false},
+                 std::make_unique<WindowIconPainter>());
 }
 
 }  // namespace vorlan::bake

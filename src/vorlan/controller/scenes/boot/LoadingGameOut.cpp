@@ -22,9 +22,8 @@ void LoadingGameOut::create(const std::any&) {
     }
     logo_->onSprite([this](SpritePhase phase) {
         if (phase != SpritePhase::ENDED) return;
-        game_.engine.timers().after(1ms, lifetime(), [this] {
-            game_.engine.scenes().hideOverlay(this, SceneEffect::FADE, 500ms);
-        });
+        game_.engine.timers().after(1ms, lifetime(),
+                                    [this] { game_.engine.scenes().hideOverlay(this, SceneEffect::FADE, 500ms); });
     });
 }
 

@@ -1,0 +1,99 @@
+#include "sheets/infoButtons.h"
+#include "support/TestGame.h"
+#include "vorlan/business/Util.h"
+#include "vorlan/business/Wgt.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+TEST(FormatNumber, PutsCommasBetweenThousands) {
+    for (auto [number, text] : {std::pair<std::int64_t, const char*>{250, "250"},
+                                {5000, "5,000"},
+                                {100000, "100,000"},
+                                {-1500, "-1,500"},
+                                {0, "0"},
+                                {1234567, "1,234,567"}}) {
+        EXPECT_EQ(formatNumber(number), text) << number;
+    }
+}
+
+TEST(RockButton, APressLocksEveryButtonFor300MsAndReleasesAfter100) {
+    TestGame field;
+    std::vector<std::string> released;
+    auto make = [&](const char* id, double x) -> RockButton& {
+        auto& button = field.game.wgt.newButton(
+            field.root, {infoButtons::PLAY, id, [&](PushButton& icon) { released.push_back(icon.id()); }});
+        button.x = x;
+        button.y = 160;
+        return button;
+    };
+    make("a", 100);
+    make("b", 300);
+    field.tap({100, 160});
+    field.run(50);
+    EXPECT_TRUE(released.empty());
+    field.run(100);
+    EXPECT_EQ(released, std::vector<std::string>{"a"});
+    field.tap({300, 160});  // 150 ms after the first press
+    field.run(400);
+    EXPECT_EQ(released, std::vector<std::string>{"a"});
+    field.tap({300, 160});
+    field.run(200);
+    EXPECT_EQ(released, (std::vector<std::string>{"a", "b"}));
+    EXPECT_GE(field.audio.plays, 0);
+}
+
+TEST(CornerFrames, AControlCannotBePressedBeforeItHasSlidIn) {
+    TestGame field;
+    int presses = 0;
+    auto& button = field.game.wgt.newButton(field.root, {infoButtons::PLAY, "corner", [&](PushButton&) { ++presses; }});
+    field.game.util.generateFrame(field.root, &button, nullptr, nullptr, nullptr, 200ms);
+    EXPECT_FALSE(button.isActive);
+    field.run(850);
+    EXPECT_FALSE(button.isActive);
+    field.run(100);
+    EXPECT_TRUE(button.isActive);
+    const Bounds box = button.stageBounds();
+    EXPECT_LT(box.xMin, field.game.constants.LEFT);
+    EXPECT_LT(box.yMin, field.game.constants.TOP);
+}
+
+}  // namespace
+}  // namespace vorlan::test
+
+namespace vorlan::test {
+namespace {
+
+TEST(Message, NoticesShowOneAtATimeInOrderAndEachCompletesAfterItHasGone) {
+    TestGame field;
+    std::vector<int> done;
+    for (int i = 1; i <= 3; ++i) {
+        field.game.message.addMessage(
+            {.text = "notice", .numReward = i == 2 ? 32 : 0, .onComplete = [&, i] { done.push_back(i); }});
+    }
+    EXPECT_TRUE(field.game.message.isShowing());
+    EXPECT_EQ(field.game.message.queued(), 2U);
+    // Without coins: 50 + 1 + 700 + 2000 + 250 ms, and the next notice within the next second.
+    field.run(2950);
+    EXPECT_TRUE(done.empty());
+    field.run(100);
+    EXPECT_EQ(done, std::vector<int>{1});
+    field.run(1000 + 4000);
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    field.run(5000);
+    EXPECT_EQ(done, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(field.game.message.isShowing());
+}
+
+TEST(Message, AStayOfZeroIsNoStay) {
+    TestGame field;
+    bool isDone = false;
+    field.game.message.addMessage({.text = "", .numDelay = 0, .onComplete = [&] { isDone = true; }});
+    field.run(1050);
+    EXPECT_TRUE(isDone);
+}
+
+}  // namespace
+}  // namespace vorlan::test
