@@ -38,55 +38,6 @@
 
 namespace vorlan::test {
 
-/// Saved data kept in memory.
-class MemoryStorage final : public Storage {
-public:
-    std::optional<StoredBox> load(const std::string& name) override {
-        const auto found = boxes.find(name);
-        return found == boxes.end() ? std::nullopt : std::optional(found->second);
-    }
-    bool commit(const std::vector<BoxWrite>& writes) override {
-        for (const auto& write : writes) {
-            if (write.content) {
-                boxes[write.name] = {*write.content, write.isSynced};
-            } else {
-                boxes.erase(write.name);
-            }
-        }
-        return true;
-    }
-    void keepDamaged(const std::string&) override {}
-    std::map<std::string, StoredBox> boxes;
-};
-
-/// Plays every sound at once on channel 2, so that the game's sound list hears it.
-class SilentAudio final : public AudioDevice {
-public:
-    SoundRef loadEffect(const std::filesystem::path&) override { return std::make_shared<Sound>(); }
-    SoundRef openStream(const std::filesystem::path&) override { return std::make_shared<Sound>(); }
-    int play(const SoundRef&, int channel, int) override { return channel == 0 ? 2 : channel; }
-    void stop(int) override {}
-    bool isPlaying(int) const override { return false; }
-    void setPitch(int, double) override {}
-    double volume() const override { return 1; }
-    void setVolume(double) override {}
-    void pause(bool) override {}
-    void update() override {}
-};
-
-class NoHttp final : public Http {
-public:
-    void post(HttpRequest, Listener) override {}
-    void poll() override {}
-    void waitForAnswers() override {}
-};
-
-class StillCalendar final : public Calendar {
-public:
-    std::int64_t seconds = 1800000000;
-    std::int64_t now() const override { return seconds; }
-};
-
 /// An overlay that shows nothing, for every status the view opens.
 class BlankOverlay final : public Scene {
 public:
@@ -184,7 +135,6 @@ inline std::filesystem::path writeResources(const TempDir& folder) {
     }
     for (const Sheet& ground : infoNebulaGround::SHEETS) write(ground.image, "not drawn");
     for (const auto name : TBL_SOUND_NAMES) write("audio/" + std::string(name) + ".caf", "not heard");
-    write("data/waves_gameplay.json", "[]");
     return folder.path();
 }
 
@@ -196,7 +146,7 @@ public:
         : resources({writeResources(folder), shareDir()}),
           engine(resources, texts),
           boxes(storage),
-          game(GameDevices{engine, calendar, audio, http, boxes, Locale{"en", "US"},
+          game(GameDevices{engine, calendar, audio, http, boxes, outside, Locale{"en", "US"},
                            JukeboxObserver{[this](SoundId id) { sounds.push_back(id); }, {}}},
                GameSettings{"", std::string(DEFAULT_SCORE_PASS), std::string(DEFAULT_CASH_PASS)}) {
         engine.resize(960, 640);
@@ -257,8 +207,9 @@ public:
     MemoryStorage storage;
     Boxes boxes;
     StillCalendar calendar;
-    SilentAudio audio;
-    NoHttp http;
+    QuietAudio audio;
+    SilentHttp http;
+    ListedOutside outside;
     std::vector<SoundId> sounds;
     Game game;
     HostLog host;
