@@ -118,6 +118,29 @@ TEST(ViewPort, TheContinueOfferIsNeverRefused) {
     EXPECT_EQ(field.overlay(), "Continue");
 }
 
+TEST(ViewPort, ASuspendBetweenTheFatalHitAndTheOfferOpensNoPause) {
+    ViewField field(6, [](Persistence& data) {
+        StoreItem item = data.getStore("8");
+        item.v = 1;
+        data.setStore("8", item);
+    });
+    field.view->start();
+    field.run(1200);
+    field.engine.deliver(SystemInput::SUSPEND);
+    ASSERT_EQ(field.overlay(), "GamePlayPause") << "during play a suspend pauses";
+    field.engine.deliver(SystemInput::RESUME);
+    field.engine.scenes().hideOverlay();
+    field.run(100);
+    field.view->hitStar(-100, 3);
+    field.run(100);
+    field.engine.deliver(SystemInput::SUSPEND);
+    EXPECT_EQ(field.overlay(), "");
+    EXPECT_EQ(field.game.TIME_PAUSED, field.calendar.seconds) << "the time away is still noted";
+    field.engine.deliver(SystemInput::RESUME);
+    field.run(800);
+    EXPECT_EQ(field.overlay(), "Continue");
+}
+
 TEST(ViewPort, AContinueRebirthsTheStarAndClearsTheScreen) {
     ViewField field;
     field.view->start();
