@@ -265,6 +265,22 @@ TEST(ViewPort, TheSpecialMoveClearsLayerFiveForItsScoreTimesTheMultiplier) {
     }
 }
 
+TEST(ViewPort, ARunWithTheGamesOwnLauncherPlaysUntilTheStarFalls) {
+    ViewField field(6, {}, true);
+    field.view->start();
+    int mostObstacles = 0;
+    for (int second = 0; second < 600 && !field.view->isGameOver; ++second) {
+        field.run(1000);
+        mostObstacles = std::max(mostObstacles, field.view->counts.sum());
+    }
+    EXPECT_GT(mostObstacles, 0);
+    EXPECT_EQ(field.view->stageNumber(), 1) << "the first stage's banner was shown";
+    ASSERT_TRUE(field.view->isGameOver) << "nobody defends the star";
+    field.run(1000);
+    EXPECT_EQ(field.host.gameOvers, 1) << "no continues in a first run";
+    EXPECT_TRUE(field.view->destroy());
+}
+
 TEST(ViewPort, DestroyRemovesEverythingItMade) {
     ViewField field;
     field.view->start();
