@@ -23,6 +23,7 @@
 #include "vorlan/controller/cameras/LowHealthAlert.h"
 #include "vorlan/controller/cameras/Shake.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/entities/EntitySpawner.h"
 #include "vorlan/entities/Nebula.h"
 #include "vorlan/entities/PowerupKind.h"
 #include "vorlan/entities/PowerupStash.h"
@@ -37,28 +38,6 @@
 #include <vector>
 
 namespace vorlan::test {
-
-/// Plays every sound at once on channel 2, so that the game's sound list hears it.
-class SilentAudio final : public AudioDevice {
-public:
-    SoundRef loadEffect(const std::filesystem::path&) override { return std::make_shared<Sound>(); }
-    SoundRef openStream(const std::filesystem::path&) override { return std::make_shared<Sound>(); }
-    int play(const SoundRef&, int channel, int) override { return channel == 0 ? 2 : channel; }
-    void stop(int) override {}
-    bool isPlaying(int) const override { return false; }
-    void setPitch(int, double) override {}
-    double volume() const override { return 1; }
-    void setVolume(double) override {}
-    void pause(bool) override {}
-    void update() override {}
-};
-
-class NoHttp final : public Http {
-public:
-    void post(HttpRequest, Listener) override {}
-    void poll() override {}
-    void waitForAnswers() override {}
-};
 
 /// An overlay that shows nothing, for every status the view opens.
 class BlankOverlay final : public Scene {
@@ -164,7 +143,8 @@ inline std::filesystem::path writeResources(const TempDir& folder) {
 /// its scene layer at status 1. The lesson in the profile decides between a run and a tutorial view.
 class ViewField {
 public:
-    explicit ViewField(int lesson = 6, const std::function<void(Persistence&)>& prepare = {})
+    /// With `isLaunched` the game's own director launches the run's obstacles, made by the game's own spawner.
+    explicit ViewField(int lesson = 6, const std::function<void(Persistence&)>& prepare = {}, bool isLaunched = false)
         : resources({writeResources(folder), shareDir()}),
           engine(resources, texts),
           boxes(storage),
@@ -185,7 +165,9 @@ public:
         game.controller.status = lesson <= 5 ? STATUS_HOW_TO_PLAY : STATUS_GAMEPLAY;
         director.game = &game;
         director.timer = engine.sceneLayer().add<Rect>(1, 1);
-        view = &ViewPort::make(game, engine.sceneLayer(), &host, &director);
+        if (isLaunched) game.controller.setSpawner(&spawner);
+        view = &ViewPort::make(game, engine.sceneLayer(), &host,
+                               isLaunched ? static_cast<RunDirector*>(&game.controller) : &director);
     }
 
     void frame() { engine.step(1000.0 / 60); }
@@ -229,13 +211,14 @@ public:
     MemoryStorage storage;
     Boxes boxes;
     StillCalendar calendar;
+    QuietAudio audio;
+    SilentHttp http;
     ListedOutside outside;
-    SilentAudio audio;
-    NoHttp http;
     std::vector<SoundId> sounds;
     Game game;
     HostLog host;
     DirectorLog director;
+    EntitySpawner spawner;
     ViewPort* view = nullptr;
 };
 

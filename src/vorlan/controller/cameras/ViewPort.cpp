@@ -75,6 +75,7 @@ void ViewPort::build(Group& parent) {
     isGameOver = false;
     numMultiplier = 1;
     game_.trt.timeScaleAll(1);
+    game_.isRunEnding = false;
 
     Persistence& data = game_.controller.getData();
     const std::int64_t best = data.getDecryptedScore();
@@ -538,6 +539,7 @@ void ViewPort::doGameOver(bool fromChallenge) {
     star_->touchOffAll();
     alertVignette_->isVisible = false;
     isGameOver = true;
+    game_.isRunEnding = !isTutorial_;
     listeningTouchEvents(false, true, true);
     star_->explode([this] { offerContinue(); });
 }
@@ -567,6 +569,7 @@ void ViewPort::continueRun(bool ok) {
     }
     listeningTouchEvents(true, true, true);
     isGameOver = false;
+    game_.isRunEnding = false;
     forEachOf(LAYER_PICKUPS, [](DisplayObject& object) {
         if (auto* powerup = dynamic_cast<Powerup*>(&object); powerup && !powerup->isVisible) return;
         if (auto* sprite = dynamic_cast<Sprite*>(&object)) sprite->play();
@@ -598,6 +601,7 @@ void ViewPort::untouchable(double x, double y, double touchX, double touchY, dou
     }
     turnoffCombo();
     ++untouchableStrikes_;
+    if (untouchableStrikes_ >= MAX_STRIKES) game_.isRunEnding = true;
     UntouchableParams params{this, x, y, 0, {}, std::max(0, MAX_STRIKES - untouchableStrikes_), false, true};
     openRunOverlay(STATUS_UNTOUCHABLE, params, true);
     game_.engine.timers().after(CLEAN_DELAY, lifetime(), [this] { screenClean(); });
@@ -616,6 +620,7 @@ void ViewPort::untouchableEnded() {
 
 bool ViewPort::destroy() {
     if (isDestroyed_) return true;
+    game_.isRunEnding = false;
     if (!isGameOver) {
         game_.trt.cancelAll();
         listeningTouchEvents(false, true, true);
