@@ -100,7 +100,7 @@ public:
     }
     int getCurrentScore() const override { return points; }
     void blackHole() override {
-        ++swallowed;
+        if (swallowed) ++*swallowed;
         removeSelf();
     }
     void stopMove() override { ++stops; }
@@ -113,7 +113,8 @@ public:
     double damage = -25;
     int size = 1;
     std::vector<double> strengths;
-    int swallowed = 0;
+    /// Counts its fall into a black hole where the test can still read it after the obstacle is gone.
+    int* swallowed = nullptr;
     int stops = 0;
 };
 
