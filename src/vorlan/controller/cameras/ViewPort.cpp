@@ -34,6 +34,8 @@ enum DrawLayer : int {
 };
 
 constexpr int LESSONS = 5;
+/// The lessons' titles are this stem and the lesson's number.
+constexpr std::string_view LESSON_TITLE_STEM = "howToPlay";
 constexpr int MAX_MULTIPLIER = 6;
 constexpr int MAX_STRIKES = 3;
 constexpr double POPUP_MAX_SIZE = 25;
@@ -73,6 +75,7 @@ void ViewPort::build(Group& parent) {
     isGameOver = false;
     numMultiplier = 1;
     game_.trt.timeScaleAll(1);
+    game_.isRunEnding = false;
 
     Persistence& data = game_.controller.getData();
     const std::int64_t best = data.getDecryptedScore();
@@ -114,7 +117,7 @@ void ViewPort::build(Group& parent) {
     blinkRect_->alpha = 0;
     blinkRect_->isVisible = false;
 
-    nebula_ = &background_->add<Nebula>(game_, PLAY_CENTRE.x, PLAY_CENTRE.y);
+    nebula_ = &Nebula::make(game_, *background_, PLAY_CENTRE.x, PLAY_CENTRE.y);
     nebula_->play();
     star_ = &layer(LAYER_STAR).add<Star>(*this, StarParams{PLAY_CENTRE.x, PLAY_CENTRE.y, isTutorial_, lesson_});
     powerups_ = std::make_unique<PowerupStash>(*this, hud_->zandrelIcon(), isTutorial_);
@@ -239,7 +242,7 @@ void ViewPort::blink(bool stay) {
 
 bool ViewPort::openRunOverlay(int status, std::any params, bool isNotCleanScreen, bool force) {
     if (isDestroyed_ || !game_.controller.showSceneOverlay(status, std::move(params), force)) return false;
-    for (int id = 0; id < 10; ++id) star_->touchOff(id);
+    star_->touchOffAll();
     if (!isNotCleanScreen) game_.engine.timers().after(CLEAN_DELAY, lifetime(), [this] { screenClean(); });
     return true;
 }
@@ -290,7 +293,7 @@ void ViewPort::listeningTouchEvents(bool on, bool touch, bool tap) {
     }
     if (touch) touchListening_.end();
     if (tap) tapListening_.end();
-    for (int id = 0; id < 10; ++id) star_->touchOff(id);
+    star_->touchOffAll();
 }
 
 void ViewPort::objectTouch(Obstacle& other) {
@@ -504,7 +507,8 @@ void ViewPort::showBanner(const std::string& text, bool autoHide) {
 }
 
 void ViewPort::showCurrentHowToPlay(int lesson) {
-    showBanner(game_.i18n.getString("howToPlay" + std::to_string(lesson)), false);
+    const std::string key = std::string(LESSON_TITLE_STEM) + std::to_string(lesson);
+    showBanner(game_.i18n.getString(key), false);
 }
 
 void ViewPort::showChallenge() {
@@ -532,9 +536,10 @@ void ViewPort::doGameOver(bool fromChallenge) {
         if (auto* sprite = dynamic_cast<Sprite*>(&object)) sprite->pause();
     });
     game_.trt.pauseAll();
-    for (int id = 0; id < 10; ++id) star_->touchOff(id);
+    star_->touchOffAll();
     alertVignette_->isVisible = false;
     isGameOver = true;
+    game_.isRunEnding = !isTutorial_;
     listeningTouchEvents(false, true, true);
     star_->explode([this] { offerContinue(); });
 }
@@ -564,6 +569,7 @@ void ViewPort::continueRun(bool ok) {
     }
     listeningTouchEvents(true, true, true);
     isGameOver = false;
+    game_.isRunEnding = false;
     forEachOf(LAYER_PICKUPS, [](DisplayObject& object) {
         if (auto* powerup = dynamic_cast<Powerup*>(&object); powerup && !powerup->isVisible) return;
         if (auto* sprite = dynamic_cast<Sprite*>(&object)) sprite->play();
@@ -595,6 +601,7 @@ void ViewPort::untouchable(double x, double y, double touchX, double touchY, dou
     }
     turnoffCombo();
     ++untouchableStrikes_;
+    if (untouchableStrikes_ >= MAX_STRIKES) game_.isRunEnding = true;
     UntouchableParams params{this, x, y, 0, {}, std::max(0, MAX_STRIKES - untouchableStrikes_), false, true};
     openRunOverlay(STATUS_UNTOUCHABLE, params, true);
     game_.engine.timers().after(CLEAN_DELAY, lifetime(), [this] { screenClean(); });
@@ -613,6 +620,7 @@ void ViewPort::untouchableEnded() {
 
 bool ViewPort::destroy() {
     if (isDestroyed_) return true;
+    game_.isRunEnding = false;
     if (!isGameOver) {
         game_.trt.cancelAll();
         listeningTouchEvents(false, true, true);
