@@ -61,6 +61,7 @@ public:
 
 class MemoryStorage final : public Storage {
 public:
+    bool flush() override { return true; }
     std::optional<StoredBox> load(const std::string& name) override {
         const auto found = boxes_.find(name);
         return found == boxes_.end() ? std::nullopt : std::optional(found->second);
