@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/data/Boxes.h"
 #include "engine/devices/Locale.h"
+#include "platform/ads/CardAds.h"
 #include "vorlan/business/Game.h"
 
 #include <memory>
@@ -59,6 +60,7 @@ private:
     AppDevices devices_;
     Engine engine_;
     Boxes boxes_;
+    CardAds ads_;
     std::unique_ptr<Game> game_;
     Lifetime lifetime_;
     std::vector<InputEvent> events_;
