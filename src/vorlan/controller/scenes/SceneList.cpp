@@ -6,6 +6,8 @@
 #include "vorlan/controller/scenes/boot/LoadingGameOut.h"
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
 #include "vorlan/controller/scenes/menus/About.h"
+#include "vorlan/controller/scenes/menus/AchievementJump.h"
+#include "vorlan/controller/scenes/menus/Achievements.h"
 #include "vorlan/controller/scenes/menus/Help.h"
 #include "vorlan/controller/scenes/menus/Options.h"
 #include "vorlan/controller/scenes/menus/Quit.h"
@@ -40,6 +42,8 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<Help>(scenes, scene::HELP, game);
     add<Store>(scenes, scene::STORE, game);
     add<Unlock>(scenes, scene::UNLOCK, game);
+    add<Achievements>(scenes, scene::ACHIEVEMENTS, game);
+    add<AchievementJump>(scenes, scene::ACHIEVEMENT_JUMP, game);
 }
 
 }  // namespace vorlan
