@@ -6,6 +6,7 @@
 #include "engine/devices/Locale.h"
 #include "platform/ads/CardAds.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/entities/EntitySpawner.h"
 
 #include <memory>
 
@@ -62,6 +63,7 @@ private:
     Boxes boxes_;
     CardAds ads_;
     std::unique_ptr<Game> game_;
+    EntitySpawner spawner_;
     Lifetime lifetime_;
     std::vector<InputEvent> events_;
     bool hasExited_ = false;

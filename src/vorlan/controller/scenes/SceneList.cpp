@@ -15,6 +15,7 @@
 #include "vorlan/controller/scenes/menus/Reset.h"
 #include "vorlan/controller/scenes/menus/Store.h"
 #include "vorlan/controller/scenes/menus/Unlock.h"
+#include "vorlan/controller/scenes/pause/GamePlayPause.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 
 #include <memory>
@@ -44,6 +45,7 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<Unlock>(scenes, scene::UNLOCK, game);
     add<Achievements>(scenes, scene::ACHIEVEMENTS, game);
     add<AchievementJump>(scenes, scene::ACHIEVEMENT_JUMP, game);
+    add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
 }
 
 }  // namespace vorlan
