@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
 namespace vorlan::test {
@@ -34,8 +33,6 @@ struct AdsField : Playfield {
     explicit AdsField(std::string key = "key")
         : game(
               [this] {
-                  std::filesystem::create_directories(folder / "data");
-                  std::ofstream(folder / "data/waves_gameplay.json") << "[]";
                   return GameDevices{engine, calendar, audio, http, boxes, outside, Locale::parse("en_US"), {}, &ads};
               }(),
               GameSettings{

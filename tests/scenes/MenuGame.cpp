@@ -5,8 +5,6 @@
 #include "vorlan/controller/scenes/SceneList.h"
 #include "vorlan/persistence/Persistence.h"
 
-#include <fstream>
-
 namespace vorlan::test {
 namespace {
 
@@ -29,13 +27,6 @@ RockButton* findButton(Group& group, std::string_view id) {
 MenuGame::MenuGame(std::string adKey)
     : game(
           [this]() -> GameDevices {
-              std::filesystem::create_directories(folder / "data");
-              std::ofstream(folder / "data/waves_gameplay.json") << "[]";
-              // The scenario backgrounds are not painted yet: a stand-in definition serves the tests.
-              std::filesystem::create_directories(folder / "images/ui");
-              std::ofstream(folder / "images/ui/bkgScenario.json")
-                  << R"({"sheetContentWidth": 961, "sheetContentHeight": 320, "frames": [
-                        {"x": 0, "y": 0, "width": 480, "height": 320}, {"x": 481, "y": 0, "width": 480, "height": 320}]})";
               return {engine,
                       calendar,
                       audio,
