@@ -19,7 +19,7 @@ Point flagAt(MenuGame& field, int place) {
         for (std::size_t i = 0; i < group.numChildren(); ++i) {
             auto& child = group.child(i);
             if (auto* sprite = dynamic_cast<Sprite*>(&child);
-                sprite && sprite->frame() == infoButtons::LANGUAGE_FLAGS.at(place).number) {
+                sprite && sprite->frame() == infoButtons::LANGUAGE_FLAGS.at(place + 1).number) {
                 found = sprite->toStage({0, 0});
             }
             if (auto* inner = dynamic_cast<Group*>(&child)) look(*inner);

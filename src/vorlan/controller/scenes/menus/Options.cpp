@@ -81,7 +81,7 @@ void Options::buildLanguageBar() {
     for (std::size_t i = 0; i < TBL_LANGUAGES.size(); ++i) {
         const std::string_view code = TBL_LANGUAGES[i];
         auto& flag = bar.add<Group>();
-        auto& picture = flag.add<Sprite>(infoButtons::LANGUAGE_FLAGS.at(int(i)));
+        auto& picture = flag.add<Sprite>(infoButtons::LANGUAGE_FLAGS.at(int(i) + 1));
         flagHeight = picture.height();
         auto& area = flag.add<Rect>(FLAG_AREA_WIDTH, FLAG_AREA_HEIGHT);
         area.y = -FLAG_AREA_RISE;

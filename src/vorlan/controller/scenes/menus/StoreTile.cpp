@@ -67,7 +67,7 @@ void StoreTile::build() {
         const int id = item_.i;
         Sprite* sprite = nullptr;
         if (id <= 5) {
-            sprite = &into.add<Sprite>(infoUtilGameplay::POWERUP_ICONS.at(int(random.draw(0, 3))));
+            sprite = &into.add<Sprite>(infoUtilGameplay::POWERUP_ICONS.at(int(random.draw(1, 4))));
             sprite->xScale = sprite->yScale = PICTURE_SCALE;
             sprite->rotation = double(random.draw(0, 359));
             sprite->fillColor = powerupColor(std::min(id, NUM_POWERUP_KINDS));
@@ -99,7 +99,7 @@ void StoreTile::build() {
     if (item_.isUpgrade()) {
         const int levels = int(item_.i == STORE_SHIELD ? SHIELD_LEVELS : UPGRADE_LEVELS);
         for (int level = 1; level <= levels; ++level) {
-            auto& mark = add<Sprite>(infoButtons::LEVEL_PIP.at(0));
+            auto& mark = add<Sprite>(infoButtons::LEVEL_PIP.at(1));
             mark.x = (level - (levels + 1) / 2.0) * MARK_SPACING;
             mark.y = MARKS_DROP;
             levelMarks_.push_back(&mark);
@@ -130,7 +130,7 @@ void StoreTile::refresh() {
     label_->alpha = isLocked ? LOCKED_LABEL_ALPHA : 1;
 
     for (std::size_t level = 0; level < levelMarks_.size(); ++level) {
-        levelMarks_[level]->showFrame(infoButtons::LEVEL_PIP.at(int(level) <= levelIndex() ? 1 : 0).number);
+        levelMarks_[level]->showFrame(infoButtons::LEVEL_PIP.at(int(level) <= levelIndex() ? 2 : 1).number);
         levelMarks_[level]->isVisible = !isLocked;
     }
     if (quantity_ != nullptr) {
