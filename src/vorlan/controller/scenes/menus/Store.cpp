@@ -108,6 +108,7 @@ void Store::buildList() {
         const double middle = visible.width() / 2;
         for (std::size_t i = 0; i < items.size(); ++i) {
             auto& tile = content.add<StoreTile>(game_, *items[i]);
+            tile.refresh();
             tile.x = middle + (double(i) - (TILES_A_ROW - 1) / 2.0) * TILE_SPACING;
             tile.y = y + ROW_HEIGHT / 2 + 4;
             tile.onTouch([this, &tile](const TouchEvent& event) {

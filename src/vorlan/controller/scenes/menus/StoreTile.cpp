@@ -108,10 +108,9 @@ void StoreTile::build() {
         quantity_ = &add<Text>("", TextStyle{.size = 10});
         quantity_->y = MARKS_DROP;
     }
-    newMark_ = &add<Sprite>(infoUtilUi::NEW_BADGE);
-    newMark_->x = face_->width() / 2 - 4;
-    newMark_->y = -face_->height() / 2 + 4;
-    refresh();
+    newMark_ = &add<Group>();
+    newMark_->add<Sprite>(infoUtilUi::NEW_BADGE);
+    newMark_->add<Text>(" !", TextStyle{.size = 9});
 }
 
 void StoreTile::refresh() {
@@ -121,6 +120,8 @@ void StoreTile::refresh() {
     const double tint = full ? FULL_TINT : PLAIN_TINT;
     face_->fillColor = {tint, tint, tint};
     newMark_->isVisible = item_.n == 1;
+    newMark_->x = face_->width() / 2 - 4;
+    newMark_->y = -face_->height() / 2 + 4;
     picture_->alpha = isLocked ? LOCKED_PICTURE_ALPHA : 1;
     if (!isUpgrade && isLocked)
         picture_->fillColor = {LOCKED_PICTURE_ALPHA, LOCKED_PICTURE_ALPHA, LOCKED_PICTURE_ALPHA};

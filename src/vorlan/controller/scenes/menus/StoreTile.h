@@ -30,7 +30,7 @@ public:
     /// Whether another level or another purchase can be had.
     bool isFull() const;
 
-    /// Shows the record as it now stands, after a purchase.
+    /// Shows the record as it now stands: once the tile is on the stage, and after each purchase.
     void refresh();
     /// The picture grows and fades, as a purchase lands.
     void flash();
@@ -47,7 +47,7 @@ private:
     Sprite* copy_ = nullptr;
     Group* picture_ = nullptr;
     Group* flashPicture_ = nullptr;
-    Sprite* newMark_ = nullptr;
+    Group* newMark_ = nullptr;
     Text* label_ = nullptr;
     Text* price_ = nullptr;
     Sprite* coinIcon_ = nullptr;
