@@ -5,6 +5,7 @@
 #include "vorlan/controller/scenes/menus/Store.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
 #include "vorlan/controller/scenes/menus/UnlockParams.h"
+#include "vorlan/persistence/Mission.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
 
@@ -151,6 +152,26 @@ TEST(Store, AVideoThatNeverComesClearsTheHookAndPaysNothingLater) {
     EXPECT_EQ(field.game.toasts.back(), field.game.game.i18n.getString("adsCantShow"));
     field.game.ads.tell("hidden", AD_REWARDED);
     EXPECT_EQ(field.game.data().getCash(), 0);
+}
+
+TEST(Store, TheFirstVisitShowsTheStoreHelpThenTheNewlyUnlockedGoods) {
+    MenuGame game;
+    // Two rounds of the current missions done unlock the first upgrades.
+    for (int round = 0; round < 2; ++round) {
+        for (int id : game.data().currentMissions()) {
+            Mission mission = game.data().getAchievement(std::to_string(id));
+            mission.k = 0;
+            game.data().setAchievement(std::to_string(id), mission);
+        }
+    }
+    game.open(scene::STORE);
+    EXPECT_EQ(game.overlay(), scene::HELP);
+    EXPECT_TRUE(game.data().getProfile("isSeenHelpStore").get<bool>());
+    game.game.globals_bntBackRelease();
+    game.run(500);
+    EXPECT_EQ(game.overlay(), scene::HELP) << "the festive help follows";
+    EXPECT_EQ(game.data().getStore("1").k, 0);
+    EXPECT_EQ(game.data().getStore("1").n, 1);
 }
 
 }  // namespace
