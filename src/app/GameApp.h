@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/data/Boxes.h"
 #include "engine/devices/Locale.h"
+#include "platform/ads/CardAds.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/entities/EntitySpawner.h"
 
@@ -60,6 +61,7 @@ private:
     AppDevices devices_;
     Engine engine_;
     Boxes boxes_;
+    CardAds ads_;
     std::unique_ptr<Game> game_;
     EntitySpawner spawner_;
     Lifetime lifetime_;
