@@ -12,9 +12,11 @@ GameApp::GameApp(const AppDevices& devices, const Settings& settings)
     : devices_(devices), engine_(devices.resources, devices.texts), boxes_(devices.storage) {
     Canvas& canvas = devices.window.canvas();
     engine_.resize(canvas.width(), canvas.height());
-    game_ = std::make_unique<Game>(GameDevices{engine_, devices.calendar, devices.audio, devices.http, boxes_,
-                                               devices.outside, devices.locale, devices.sounds},
-                                   GameSettings{settings.adKey, settings.scorePass, settings.cashPass});
+    game_ = std::make_unique<Game>(
+        GameDevices{engine_, devices.calendar, devices.audio, devices.http, boxes_, devices.outside, devices.locale,
+                    devices.sounds},
+        GameSettings{settings.adKey, settings.scorePass, settings.cashPass, settings.rankingUrl, settings.socialUrl,
+                     settings.twitterUrl, settings.facebookUrl, settings.privacyUrl, settings.storeUrl});
     game_->controller.setSpawner(&spawner_);
     engine_.onEndOfFrame(lifetime_, [this] { boxes_.endFrame(); });
     engine_.onSystem(lifetime_, [this](SystemInput event) {

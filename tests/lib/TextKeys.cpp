@@ -80,7 +80,8 @@ TEST(TextKeys, ARunInEachLanguageFindsItsTexts) {
 
 TEST(TextKeys, TheGameAsksOnlyForListedKeys) {
     const std::set<std::string> listed(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
-    const std::regex asked(R"(getString\(\s*"([^"]*)\")");
+    // A key that is only the stem of a composed one ("rank" + n) is checked with the composed keys.
+    const std::regex asked(R"re(getString\(\s*"([^"]*)"\s*\))re");
     std::map<std::string, std::string> unlisted;
     for (const auto& entry : fs::recursive_directory_iterator(test::sourceDir() / "src")) {
         const auto extension = entry.path().extension();

@@ -40,7 +40,7 @@ GlCanvas::GlCanvas(int width, int height, std::function<void()> show)
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (width <= 0 || height <= 0 || width > largest || height > largest)
-        throw std::runtime_error("vorlan: a frame of " + std::to_string(width) + " x " + std::to_string(height) +
+        throw std::runtime_error("a frame of " + std::to_string(width) + " x " + std::to_string(height) +
                                  " pixels is more than this GL driver can draw (at most " + std::to_string(largest) +
                                  "); choose a smaller --size");
 
@@ -56,7 +56,7 @@ GlCanvas::GlCanvas(int width, int height, std::function<void()> show)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error(
-            "vorlan: this GL driver cannot draw into a picture; install Mesa's drivers "
+            "this GL driver cannot draw into a picture; install Mesa's drivers "
             "(libgl1-mesa-dri) or update the graphics driver");
 
     std::vector<GLushort> indices;

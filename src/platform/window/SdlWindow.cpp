@@ -35,7 +35,7 @@ std::string sdlError() {
 
 void setIcon(SDL_Window* window, const std::filesystem::path& png) {
     auto image = readImage(png);
-    if (!image) throw std::runtime_error("vorlan: " + png.string() + ": cannot read the icon; reinstall the game");
+    if (!image) throw std::runtime_error("" + png.string() + ": cannot read the icon; reinstall the game");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
                                                               image->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
@@ -52,7 +52,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error("vorlan: cannot open a window, there is no display (" + sdlError() +
+        throw std::runtime_error("cannot open a window, there is no display (" + sdlError() +
                                  "); start the game on a desktop, or set DISPLAY to a running X server");
     }
 
@@ -71,7 +71,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
         const std::string why = sdlError();
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("vorlan: no OpenGL ES 2 for the window (" + why +
+        throw std::runtime_error("no OpenGL ES 2 for the window (" + why +
                                  "); install Mesa's drivers (libgles2, libegl1, libgl1-mesa-dri) or a GPU driver");
     }
     SDL_GL_MakeCurrent(window_, context_);

@@ -72,6 +72,8 @@ public:
     bool hasData() const { return data_ != nullptr; }
     const nlohmann::json& waveTable() const { return waveTable_; }
     const WaveTable& waves() const { return waves_; }
+    /// The wave launcher, which starts runs and lessons in a view.
+    RunDirector* director() { return this; }
 
     /// The music that entering `next` from `current` starts, 0 for none.
     static int entryMusic(int current, int next);

@@ -48,6 +48,12 @@ struct GameSettings {
     std::string adKey;
     std::string scorePass;
     std::string cashPass;
+    std::string rankingUrl;
+    std::string socialUrl;
+    std::string twitterUrl;
+    std::string facebookUrl;
+    std::string privacyUrl;
+    std::string storeUrl;
 };
 
 /// One game: the services every screen reaches, the hooks through which scenes and services meet, and the random

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/Vector2D.h"
+#include "vorlan/persistence/StatRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,13 @@ struct UntouchableParams {
     int numLeft = 0;
     bool isReflect = false;
     bool isNotCleanScreen = false;
+};
+
+/// What the results overlay needs of the finished run: its profile statistics with the record flags that the
+/// accounting set, and the assist it used.
+struct GamePlayResultsParams {
+    RunStats statsProfile;
+    int codAssist = 0;
 };
 
 }  // namespace vorlan

@@ -119,10 +119,10 @@ void Util::generateFrame(Group& parent, RockButton* topLeft, RockButton* topRigh
     }
 }
 
-void Util::slideFramesOut(Group& parent) {
+void Util::slideFramesOut(Group& parent, const DisplayObject* except) {
     for (std::size_t i = 0; i < parent.numChildren(); ++i) {
         auto* slot = dynamic_cast<CornerSlot*>(&parent.child(i));
-        if (!slot) continue;
+        if (!slot || slot == except) continue;
         slot->trtCancel.cancel();
         slot->trtCancel = game_.engine.transition(*slot).to({.x = slot->xFrom, .y = slot->yFrom, .time = 300ms});
     }

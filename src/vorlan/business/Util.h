@@ -48,8 +48,8 @@ public:
     /// has arrived. The top-left control is the model: the others are turned so that they reach into the screen.
     void generateFrame(Group& parent, RockButton* topLeft, RockButton* topRight, RockButton* bottomRight,
                        RockButton* bottomLeft, Ms delay = 0ms);
-    /// Slides every corner slot of `parent` back out in 300 ms.
-    void slideFramesOut(Group& parent);
+    /// Slides every corner slot of `parent` but `except` back out in 300 ms.
+    void slideFramesOut(Group& parent, const DisplayObject* except = nullptr);
 
 private:
     void stepKey(const std::string& name, double amount);

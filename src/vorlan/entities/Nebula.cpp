@@ -184,7 +184,8 @@ void Nebula::fill(int index) {
     while (int(group.numChildren()) < MAX_PIECES) {
         DisplayObject& piece = makePiece(index, group);
         placeAfterLast(index, piece);
-        if (!beforeBound(index, piece)) break;
+        // A piece without width would never reach the bound.
+        if (pieceWidth(piece) < 1 || !beforeBound(index, piece)) break;
     }
     if (index >= 3 && !layers_[std::size_t(index - 1)].drift.isRunning()) drift(index);
 }
@@ -207,7 +208,8 @@ void Nebula::recycle(int index) {
     while (int(group.numChildren()) < MAX_PIECES) {
         DisplayObject& piece = makePiece(index, group);
         placeAfterLast(index, piece);
-        if (!beforeBound(index, piece)) break;
+        // A piece without width would never reach the bound.
+        if (pieceWidth(piece) < 1 || !beforeBound(index, piece)) break;
     }
     drift(index);
 }

@@ -4,6 +4,7 @@
 #include "sheets/infoButtons.h"
 #include "sheets/infoUtilGameplay.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/business/Util.h"
 #include "vorlan/entities/PowerupKind.h"
 
 namespace vorlan {
@@ -26,13 +27,7 @@ TextStyle style(double size) {
 }  // namespace
 
 std::string Hud::formatScore(std::int64_t score) {
-    const std::string digits = std::to_string(score < 0 ? -score : score);
-    std::string text = score < 0 ? " -" : " ";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-        text += digits[i];
-    }
-    return text;
+    return " " + formatNumber(score);
 }
 
 std::int64_t Hud::readScore(const std::string& text) {

@@ -5,6 +5,8 @@
 #include "vorlan/controller/scenes/boot/LoadingGameIn.h"
 #include "vorlan/controller/scenes/boot/LoadingGameOut.h"
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
+#include "vorlan/controller/scenes/pause/GamePlayPause.h"
+#include "vorlan/controller/scenes/play/GamePlay.h"
 
 #include <memory>
 
@@ -22,6 +24,8 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<LoadingGameIn>(scenes, scene::LOADING_GAME_IN, game);
     add<LoadingGameOut>(scenes, scene::LOADING_GAME_OUT, game);
     add<LoadingScene>(scenes, scene::LOADING_SCENE, game);
+    add<GamePlay>(scenes, scene::GAME_PLAY, game);
+    add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
 }
 
 }  // namespace vorlan
