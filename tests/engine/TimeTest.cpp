@@ -145,3 +145,30 @@ TEST(Text, IsSetAgainOnlyWhenItChanges) {
 
 }  // namespace
 }  // namespace vorlan::test
+
+namespace vorlan::test {
+namespace {
+
+/// Starts to move and to animate in its own constructor, before it is in any tree.
+class SelfStarter : public Group {
+public:
+    SelfStarter(Engine& engine)
+        : sprite(add<Sprite>(TEST_SHEET, std::vector{Sequence::run("r", {&TEST_SHEET, 1, 4}, 200, 1)})) {
+        xScale = 0.1;
+        engine.transition(*this).to({.xScale = 1, .time = 100ms});
+        sprite.play();
+    }
+    Sprite& sprite;
+};
+
+TEST(Construction, ObjectsMayStartTheirAnimationsInTheirOwnConstructors) {
+    Playfield field;
+    auto& starter = field.root.add<SelfStarter>(field.engine);
+    field.run(300);
+    EXPECT_EQ(starter.xScale, 1);
+    EXPECT_EQ(starter.sprite.frame(), 4);
+    EXPECT_FALSE(starter.sprite.isPlaying());
+}
+
+}  // namespace
+}  // namespace vorlan::test
