@@ -76,7 +76,6 @@ public:
         return true;
     }
     void keepDamaged(const std::string&) override {}
-    bool flush() override { return true; }
 
 private:
     std::map<std::string, StoredBox> boxes_;
