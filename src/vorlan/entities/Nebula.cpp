@@ -55,7 +55,13 @@ Nebula::Nebula(Game& game, double x, double y) : game_(game), centre_{x, y} {
         layer.group = &layers.add<Group>();
         layer.v = TBL_SPEEDS[std::size_t(i - 1)];
     }
-    paint(1);
+}
+
+Nebula& Nebula::make(Game& game, Group& parent, double x, double y) {
+    auto& nebula = parent.add<Nebula>(game, x, y);
+    // The pieces are measured on the stage, so the layers are filled once the nebula stands in it.
+    nebula.paint(1);
+    return nebula;
 }
 
 double Nebula::layerTop() const {
@@ -175,7 +181,7 @@ bool Nebula::beforeBound(int index, const DisplayObject& piece) const {
 
 void Nebula::fill(int index) {
     Group& group = *layers_[std::size_t(index - 1)].group;
-    for (;;) {
+    while (int(group.numChildren()) < MAX_PIECES) {
         DisplayObject& piece = makePiece(index, group);
         placeAfterLast(index, piece);
         // A piece without width would never reach the bound.
@@ -199,7 +205,7 @@ void Nebula::recycle(int index) {
     if (layer.group->numChildren() > 0) layer.group->child(0).removeSelf();
     if (!layer.tblSpriteUsed.empty()) layer.tblSpriteUsed.erase(layer.tblSpriteUsed.begin());
     Group& group = *layer.group;
-    for (;;) {
+    while (int(group.numChildren()) < MAX_PIECES) {
         DisplayObject& piece = makePiece(index, group);
         placeAfterLast(index, piece);
         // A piece without width would never reach the bound.

@@ -21,6 +21,8 @@ public:
     static constexpr int NUM_LAYERS = 5;
     static constexpr int NUM_PALETTES = 5;
     static constexpr double GROUND_ALPHA = 0.85;
+    /// The most pieces a layer holds, whatever the sizes of its pictures.
+    static constexpr int MAX_PIECES = 64;
 
     struct Gradient {
         Color inner;
@@ -39,6 +41,9 @@ public:
     /// The colour of palette 1 to 5 at a height y of the play area: the gradient from inner to outer over the upper
     /// half, and again over the lower half. A y beyond the screen takes the colour of the nearest edge.
     static Color rowColor(int palette, double y);
+
+    /// Makes the nebula in `parent` at (x, y), in palette 1, with its layers filled and drifting.
+    static Nebula& make(Game& game, Group& parent, double x, double y);
 
     Nebula(Game& game, double x, double y);
 

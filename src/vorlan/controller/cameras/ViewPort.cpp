@@ -114,7 +114,7 @@ void ViewPort::build(Group& parent) {
     blinkRect_->alpha = 0;
     blinkRect_->isVisible = false;
 
-    nebula_ = &background_->add<Nebula>(game_, PLAY_CENTRE.x, PLAY_CENTRE.y);
+    nebula_ = &Nebula::make(game_, *background_, PLAY_CENTRE.x, PLAY_CENTRE.y);
     nebula_->play();
     star_ = &layer(LAYER_STAR).add<Star>(*this, StarParams{PLAY_CENTRE.x, PLAY_CENTRE.y, isTutorial_, lesson_});
     powerups_ = std::make_unique<PowerupStash>(*this, hud_->zandrelIcon(), isTutorial_);

@@ -1,0 +1,64 @@
+#include "vorlan/controller/cameras/BlackHole.h"
+
+#include "cameras/ViewField.h"
+#include "vorlan/controller/cameras/ComboMeter.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+void ownHole(Persistence& data) {
+    StoreItem hole = data.getStore("3");
+    hole.k = 0;
+    hole.v = 400;
+    data.setStore("3", hole);
+}
+
+TEST(BlackHole, SwallowsWhatIsInRangeAndScoresWhatArrivesInTime) {
+    ViewField field(6, ownHole);
+    Rect& where = field.view->layer(6).add<Rect>(10, 10);
+    where.x = 100;
+    where.y = 160;
+    auto& near = field.addObstacle({150, 160}, 10);
+    auto& far = field.addObstacle({480, 160}, 10);
+    auto& outside = field.addObstacle({100, 570}, 10);
+    field.view->numMultiplier = 2;
+    field.view->powerupTouchOn(where, POWERUP_HOLE);
+    EXPECT_EQ(near.stops, 1);
+    EXPECT_EQ(far.stops, 1);
+    EXPECT_EQ(outside.stops, 0);
+    field.run(2000);
+    EXPECT_EQ(near.swallowed, 1);
+    EXPECT_EQ(far.swallowed, 1) << "380 away it arrives after the vortex scored";
+    EXPECT_EQ(field.view->score(), 20) << "only the near one's points, doubled";
+    EXPECT_EQ(field.heard(SoundId::VORTEX), 1);
+}
+
+TEST(BlackHole, CountsForTheMissionFromFiveCatchesOn) {
+    for (const int stones : {4, 5}) {
+        ViewField field(6, ownHole);
+        StatRecord& holes = field.track("nBlackHole");
+        Rect& where = field.view->layer(6).add<Rect>(10, 10);
+        where.x = 200;
+        where.y = 160;
+        for (int i = 0; i < stones; ++i) field.addObstacle({210.0 + i * 10, 160});
+        field.view->powerupTouchOn(where, POWERUP_HOLE);
+        EXPECT_EQ(holes.v, stones == 5 ? 1 : 0) << stones;
+    }
+}
+
+TEST(BlackHole, AnEmptyHoleStillTurnsAndCountsInTheChain) {
+    ViewField field(6, ownHole);
+    Rect& where = field.view->layer(6).add<Rect>(10, 10);
+    field.view->powerupTouchOn(where, POWERUP_HOLE);
+    field.run(950);
+    EXPECT_EQ(field.view->combo().hitChain(), 1);
+    field.run(300);
+    EXPECT_EQ(field.heard(SoundId::VORTEX), 1);
+    EXPECT_EQ(field.view->score(), 0);
+    EXPECT_FALSE(field.view->vortexSprite().isVisible);
+}
+
+}  // namespace
+}  // namespace vorlan::test
