@@ -5,6 +5,7 @@
 #include "engine/data/Boxes.h"
 #include "engine/devices/Locale.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/entities/EntitySpawner.h"
 
 #include <memory>
 
@@ -60,6 +61,7 @@ private:
     Engine engine_;
     Boxes boxes_;
     std::unique_ptr<Game> game_;
+    EntitySpawner spawner_;
     Lifetime lifetime_;
     std::vector<InputEvent> events_;
     bool hasExited_ = false;
