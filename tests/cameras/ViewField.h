@@ -38,27 +38,6 @@
 
 namespace vorlan::test {
 
-/// Saved data kept in memory.
-class MemoryStorage final : public Storage {
-public:
-    std::optional<StoredBox> load(const std::string& name) override {
-        const auto found = boxes.find(name);
-        return found == boxes.end() ? std::nullopt : std::optional(found->second);
-    }
-    bool commit(const std::vector<BoxWrite>& writes) override {
-        for (const auto& write : writes) {
-            if (write.content) {
-                boxes[write.name] = {*write.content, write.isSynced};
-            } else {
-                boxes.erase(write.name);
-            }
-        }
-        return true;
-    }
-    void keepDamaged(const std::string&) override {}
-    std::map<std::string, StoredBox> boxes;
-};
-
 /// Plays every sound at once on channel 2, so that the game's sound list hears it.
 class SilentAudio final : public AudioDevice {
 public:
@@ -81,12 +60,6 @@ public:
     void waitForAnswers() override {}
 };
 
-class StillCalendar final : public Calendar {
-public:
-    std::int64_t seconds = 1800000000;
-    std::int64_t now() const override { return seconds; }
-};
-
 /// An overlay that shows nothing, for every status the view opens.
 class BlankOverlay final : public Scene {
 public:
@@ -98,6 +71,9 @@ public:
 struct HostLog final : OverlayHost {
     int gameOvers = 0;
     int reloads = 0;
+    void overlayBegan(bool) override {}
+    void overlayEnded(bool) override {}
+    void doCountDown() override {}
     void gameOver() override { ++gameOvers; }
     void reloadLesson() override { ++reloads; }
 };
@@ -184,7 +160,6 @@ inline std::filesystem::path writeResources(const TempDir& folder) {
     }
     for (const Sheet& ground : infoNebulaGround::SHEETS) write(ground.image, "not drawn");
     for (const auto name : TBL_SOUND_NAMES) write("audio/" + std::string(name) + ".caf", "not heard");
-    write("data/waves_gameplay.json", "[]");
     return folder.path();
 }
 
@@ -196,7 +171,7 @@ public:
         : resources({writeResources(folder), shareDir()}),
           engine(resources, texts),
           boxes(storage),
-          game(GameDevices{engine, calendar, audio, http, boxes, Locale{"en", "US"},
+          game(GameDevices{engine, calendar, audio, http, boxes, outside, Locale{"en", "US"},
                            JukeboxObserver{[this](SoundId id) { sounds.push_back(id); }, {}}},
                GameSettings{"", std::string(DEFAULT_SCORE_PASS), std::string(DEFAULT_CASH_PASS)}) {
         engine.resize(960, 640);
@@ -259,6 +234,7 @@ public:
     StillCalendar calendar;
     SilentAudio audio;
     NoHttp http;
+    ListedOutside outside;
     std::vector<SoundId> sounds;
     Game game;
     HostLog host;
