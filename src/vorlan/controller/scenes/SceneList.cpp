@@ -5,6 +5,9 @@
 #include "vorlan/controller/scenes/boot/LoadingGameIn.h"
 #include "vorlan/controller/scenes/boot/LoadingGameOut.h"
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
+#include "vorlan/controller/scenes/overlays/Continue.h"
+#include "vorlan/controller/scenes/overlays/Untouchable.h"
+#include "vorlan/controller/scenes/overlays/Zandrel.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 
 #include <memory>
@@ -24,6 +27,9 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<LoadingGameOut>(scenes, scene::LOADING_GAME_OUT, game);
     add<LoadingScene>(scenes, scene::LOADING_SCENE, game);
     add<GamePlay>(scenes, scene::GAME_PLAY, game);
+    add<Continue>(scenes, scene::CONTINUE, game);
+    add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
+    add<Zandrel>(scenes, scene::ZANDREL, game);
 }
 
 }  // namespace vorlan
