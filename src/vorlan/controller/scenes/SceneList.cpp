@@ -5,6 +5,7 @@
 #include "vorlan/controller/scenes/boot/LoadingGameIn.h"
 #include "vorlan/controller/scenes/boot/LoadingGameOut.h"
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
+#include "vorlan/controller/scenes/overlays/Assist.h"
 #include "vorlan/controller/scenes/overlays/Continue.h"
 #include "vorlan/controller/scenes/overlays/Untouchable.h"
 #include "vorlan/controller/scenes/overlays/Zandrel.h"
@@ -27,6 +28,7 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<LoadingGameOut>(scenes, scene::LOADING_GAME_OUT, game);
     add<LoadingScene>(scenes, scene::LOADING_SCENE, game);
     add<GamePlay>(scenes, scene::GAME_PLAY, game);
+    add<Assist>(scenes, scene::ASSIST, game);
     add<Continue>(scenes, scene::CONTINUE, game);
     add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
     add<Zandrel>(scenes, scene::ZANDREL, game);
