@@ -23,6 +23,10 @@ add_link_options(LINKER:--as-needed)
 
 # Designated initialisers that name only what differs from the defaults are the house style.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# g++ 12 sees overlaps that cannot happen in the standard library's own inlined string copies.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+endif()
 if(VORLAN_WERROR)
     add_compile_options(-Werror)
 endif()

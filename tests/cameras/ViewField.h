@@ -232,6 +232,7 @@ public:
     MemoryStorage storage;
     Boxes boxes;
     StillCalendar calendar;
+    ListedOutside outside;
     SilentAudio audio;
     NoHttp http;
     ListedOutside outside;

@@ -5,6 +5,8 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
+#include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/entities/Star.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +34,17 @@ void countNodes(const DisplayObject& object, std::size_t& count) {
     if (const auto* group = dynamic_cast<const Group*>(&object)) {
         for (std::size_t i = 0; i < group->numChildren(); ++i) countNodes(group->child(i), count);
     }
+}
+
+/// The gameplay view in the scene layer, if a play scene holds one.
+ViewPort* findView(DisplayObject& object) {
+    if (auto* view = dynamic_cast<ViewPort*>(&object)) return view->isRemoved() ? nullptr : view;
+    if (auto* group = dynamic_cast<Group*>(&object)) {
+        for (std::size_t i = 0; i < group->numChildren(); ++i) {
+            if (ViewPort* view = findView(group->child(i))) return view;
+        }
+    }
+    return nullptr;
 }
 
 void listLeaves(const DisplayObject& object, double alpha, Json& leaves) {
@@ -91,12 +104,23 @@ Json Drive::state() {
     Engine& engine = app_.engine();
     const Scene* current = engine.scenes().current();
     const Scene* overlay = engine.scenes().overlay();
-    return {{"ok", true},
-            {"ms", std::llround(engine.now())},
-            {"scene", current ? Json(current->name()) : Json(nullptr)},
-            {"overlay", overlay ? Json(overlay->name()) : Json(nullptr)},
-            {"status", app_.game().controller.getStatus()},
-            {"exited", app_.hasExited()}};
+    Json reply{{"ok", true},
+               {"ms", std::llround(engine.now())},
+               {"scene", current ? Json(current->name()) : Json(nullptr)},
+               {"overlay", overlay ? Json(overlay->name()) : Json(nullptr)},
+               {"status", app_.game().controller.getStatus()},
+               {"exited", app_.hasExited()}};
+    if (ViewPort* view = findView(engine.sceneLayer())) {
+        const Star& star = view->star();
+        reply["score"] = view->score();
+        reply["multiplier"] = view->numMultiplier;
+        reply["health"] = star.health;
+        reply["nebula"] = view->currentNebula;
+        reply["stage"] = view->stageNumber();
+        reply["star"] = Json::array({tidy(star.x), tidy(star.y)});
+        reply["obstacles"] = view->counts.sum();
+    }
+    return reply;
 }
 
 Json Drive::nodes() {

@@ -430,6 +430,11 @@ void Star::touchOff(int id) {
     tblDist_.erase(id);
 }
 
+void Star::touchOffAll() {
+    tblTouch_.clear();
+    tblDist_.clear();
+}
+
 std::int64_t Star::shot(double toX, double toY) {
     StoreItem& shots = storeItem(STORE_SHOT);
     if (!isActive) return shots.v;

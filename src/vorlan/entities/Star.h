@@ -95,6 +95,8 @@ public:
     /// The view's screen-wide touch: energy dots to the finger and an energy hit on what lies under it.
     void touchOn(const TouchEvent& event);
     void touchOff(int id);
+    /// Forgets every touch: the energy touch ends, as when an overlay opens.
+    void touchOffAll();
     /// Fires a shot at the tap point and at the tapped obstacles; the shots left afterwards.
     std::int64_t shot(double x, double y);
     /// Spends (-1) or wins (+1) a special-move charge; true when the count changed.

@@ -34,6 +34,8 @@ enum DrawLayer : int {
 };
 
 constexpr int LESSONS = 5;
+/// The lessons' titles are this stem and the lesson's number.
+constexpr std::string_view LESSON_TITLE_STEM = "howToPlay";
 constexpr int MAX_MULTIPLIER = 6;
 constexpr int MAX_STRIKES = 3;
 constexpr double POPUP_MAX_SIZE = 25;
@@ -239,7 +241,7 @@ void ViewPort::blink(bool stay) {
 
 bool ViewPort::openRunOverlay(int status, std::any params, bool isNotCleanScreen, bool force) {
     if (isDestroyed_ || !game_.controller.showSceneOverlay(status, std::move(params), force)) return false;
-    for (int id = 0; id < 10; ++id) star_->touchOff(id);
+    star_->touchOffAll();
     if (!isNotCleanScreen) game_.engine.timers().after(CLEAN_DELAY, lifetime(), [this] { screenClean(); });
     return true;
 }
@@ -290,7 +292,7 @@ void ViewPort::listeningTouchEvents(bool on, bool touch, bool tap) {
     }
     if (touch) touchListening_.end();
     if (tap) tapListening_.end();
-    for (int id = 0; id < 10; ++id) star_->touchOff(id);
+    star_->touchOffAll();
 }
 
 void ViewPort::objectTouch(Obstacle& other) {
@@ -504,7 +506,8 @@ void ViewPort::showBanner(const std::string& text, bool autoHide) {
 }
 
 void ViewPort::showCurrentHowToPlay(int lesson) {
-    showBanner(game_.i18n.getString("howToPlay" + std::to_string(lesson)), false);
+    const std::string key = std::string(LESSON_TITLE_STEM) + std::to_string(lesson);
+    showBanner(game_.i18n.getString(key), false);
 }
 
 void ViewPort::showChallenge() {
@@ -532,7 +535,7 @@ void ViewPort::doGameOver(bool fromChallenge) {
         if (auto* sprite = dynamic_cast<Sprite*>(&object)) sprite->pause();
     });
     game_.trt.pauseAll();
-    for (int id = 0; id < 10; ++id) star_->touchOff(id);
+    star_->touchOffAll();
     alertVignette_->isVisible = false;
     isGameOver = true;
     listeningTouchEvents(false, true, true);

@@ -1,0 +1,179 @@
+#include "PlayField.h"
+
+#include "engine/scenes/Scene.h"
+#include "sheets/Catalogue.h"
+#include "sheets/infoNebulaGround.h"
+#include "vorlan/business/Status.h"
+#include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/entities/Star.h"
+#include "vorlan/persistence/Persistence.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace vorlan {
+namespace {
+
+constexpr double FRAME_MS = 1000.0 / 60;
+constexpr std::int64_t CLOCK_SECONDS = 1'800'000'000;
+
+/// Texts as blocks, so that nothing waits for fonts.
+class BlockTexts final : public TextRasterizer {
+public:
+    TextPicture render(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) override {
+        TextPicture picture;
+        picture.pointWidth = double(utf8.size()) * style.size / 2;
+        picture.pointHeight = style.size;
+        picture.width = std::max(1, static_cast<int>(std::ceil(picture.pointWidth * pixelsPerPoint)));
+        picture.height = std::max(1, static_cast<int>(std::ceil(picture.pointHeight * pixelsPerPoint)));
+        picture.rgba.assign(std::size_t(picture.width) * std::size_t(picture.height) * 4, 255);
+        return picture;
+    }
+};
+
+class MuteAudio final : public AudioDevice {
+public:
+    SoundRef loadEffect(const std::filesystem::path&) override { return nullptr; }
+    SoundRef openStream(const std::filesystem::path&) override { return nullptr; }
+    int play(const SoundRef&, int, int) override { return 0; }
+    void stop(int) override {}
+    bool isPlaying(int) const override { return false; }
+    void setPitch(int, double) override {}
+    double volume() const override { return 1; }
+    void setVolume(double) override {}
+    void pause(bool) override {}
+    void update() override {}
+};
+
+class NoHttp final : public Http {
+public:
+    void post(HttpRequest, Listener) override {}
+    void poll() override {}
+    void waitForAnswers() override {}
+};
+
+class NoOutside final : public Outside {
+public:
+    bool openUrl(const std::string&) override { return false; }
+    void share(const std::filesystem::path&, const std::string&) override {}
+    void rate(const std::string&) override {}
+};
+
+class MemoryStorage final : public Storage {
+public:
+    std::optional<StoredBox> load(const std::string& name) override {
+        const auto found = boxes_.find(name);
+        return found == boxes_.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool commit(const std::vector<BoxWrite>& writes) override {
+        for (const auto& write : writes) {
+            if (write.content)
+                boxes_[write.name] = {*write.content, write.isSynced};
+            else
+                boxes_.erase(write.name);
+        }
+        return true;
+    }
+    void keepDamaged(const std::string&) override {}
+
+private:
+    std::map<std::string, StoredBox> boxes_;
+};
+
+class FixedClock final : public Calendar {
+public:
+    std::int64_t now() const override { return CLOCK_SECONDS; }
+};
+
+/// An overlay that only notes that it was asked for.
+class NotedOverlay final : public Scene {};
+
+/// Frame definitions for sheets that have not been painted yet, so that hit tests find their boxes.
+std::filesystem::path writeStandIns(const std::filesystem::path& scratch) {
+    for (const SheetInfo* info : TBL_SHEETS) {
+        std::string image(info->sheet.image);
+        const auto file = scratch / (image.substr(0, image.rfind('.')) + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file);
+        out << R"({"sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [)";
+        for (int i = 0; i < info->sheet.frameCount; ++i)
+            out << (i ? "," : "") << R"({"x": 0, "y": 0, "width": 32, "height": 32})";
+        out << "]}";
+    }
+    return scratch;
+}
+
+}  // namespace
+
+struct PlayField::Devices {
+    BlockTexts texts;
+    MuteAudio audio;
+    NoHttp http;
+    NoOutside outside;
+    MemoryStorage storage;
+    FixedClock calendar;
+};
+
+PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::path& scratch, std::uint32_t seed)
+    : devices_(std::make_unique<Devices>()),
+      resources_({share, writeStandIns(scratch)}),
+      engine_(resources_, devices_->texts),
+      boxes_(devices_->storage),
+      seed_(seed) {
+    engine_.resize(960, 640);
+    game_ = std::make_unique<Game>(GameDevices{engine_,
+                                               devices_->calendar,
+                                               devices_->audio,
+                                               devices_->http,
+                                               boxes_,
+                                               devices_->outside,
+                                               Locale{"en", "US"},
+                                               {}},
+                                   GameSettings{});
+    for (const auto& name : TBL_STATUS_SCENES) {
+        if (!name.empty()) engine_.scenes().add(std::string(name), [] { return std::make_unique<NotedOverlay>(); });
+    }
+    game_->controller.setSpawner(&spawner_);
+    game_->controller.init();
+    Persistence& data = game_->controller.getData();
+    data.clear();
+    data.setProfile("nCurrentHowToPlayID", 6);
+    game_->random.seed(seed);
+}
+
+PlayField::~PlayField() = default;
+
+RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds) {
+    Controller& director = game_->controller;
+    director.status = STATUS_GAMEPLAY;
+    view_ = &ViewPort::make(*game_, engine_.sceneLayer(), this, &director);
+    TestPlayer player(engine_, view_->layer(5), view_->layer(6), skill, seed_ * 7919 + 1);
+    RunOutcome outcome;
+    const double startMs = engine_.now();
+    view_->start();
+    while (!view_->isGameOver && !isOver_ && engine_.now() - startMs < maxSeconds * 1000) {
+        if (const Scene* overlay = engine_.scenes().overlay()) {
+            ++outcome.overlays[overlay->name()];
+            // The player closes what opens and plays on: the special waves and offers are not what is measured.
+            engine_.scenes().hideOverlay();
+            game_->trt.resumeAll();
+            director.setStatus(STATUS_GAMEPLAY, true);
+            if (overlay->name() == TBL_STATUS_SCENES[STATUS_CHALLENGE]) director.setActiveLaunch(true);
+        }
+        const Vector2D star = view_->getTarget();
+        player.step({star.x, star.y});
+        engine_.step(FRAME_MS);
+        outcome.group = std::max(outcome.group, director.ai.getGroup());
+    }
+    player.lift();
+    outcome.seconds = (engine_.now() - startMs) / 1000;
+    outcome.score = view_->score();
+    outcome.nebula = director.numCurrentNebula;
+    outcome.isOver = view_->isGameOver || isOver_;
+    for (const auto& [name, record] : view_->getStats()) {
+        if (record) outcome.stats[name] = record->v;
+    }
+    return outcome;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "TestPlayer.h"
+
+#include "engine/Engine.h"
+#include "engine/data/Boxes.h"
+#include "engine/devices/Audio.h"
+#include "engine/devices/Calendar.h"
+#include "engine/devices/Http.h"
+#include "engine/devices/Outside.h"
+#include "engine/devices/Resources.h"
+#include "engine/devices/Storage.h"
+#include "engine/display/TextRasterizer.h"
+#include "vorlan/business/Game.h"
+#include "vorlan/business/OverlayHost.h"
+#include "vorlan/entities/EntitySpawner.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace vorlan {
+
+class ViewPort;
+
+/// What one run came to.
+struct RunOutcome {
+    double seconds = 0;
+    std::int64_t score = 0;
+    int nebula = 1;
+    int group = 1;
+    bool isOver = false;
+    /// The overlays the run asked for, by name, and how often.
+    std::map<std::string, int> overlays;
+    std::map<std::string, std::int64_t> stats;
+};
+
+/// One game with no window, no sound and no network, on a clock stepped as fast as it goes, holding the gameplay
+/// view of a normal run, the real launcher and one test player. Overlays are noted and closed again at once, so the
+/// run goes on through them. Lives for one run.
+class PlayField final : public OverlayHost {
+public:
+    PlayField(const std::filesystem::path& share, const std::filesystem::path& scratch, std::uint32_t seed);
+    ~PlayField() override;
+
+    RunOutcome play(const PlayerSkill& skill, double maxSeconds);
+
+    void gameOver() override { isOver_ = true; }
+    void reloadLesson() override {}
+
+private:
+    struct Devices;
+    std::unique_ptr<Devices> devices_;
+    Resources resources_;
+    Engine engine_;
+    Boxes boxes_;
+    std::unique_ptr<Game> game_;
+    EntitySpawner spawner_;
+    ViewPort* view_ = nullptr;
+    std::uint32_t seed_;
+    bool isOver_ = false;
+};
+
+}  // namespace vorlan

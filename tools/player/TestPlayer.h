@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Geometry.h"
+#include "lib/Random.h"
+
+#include <map>
+#include <optional>
+
+namespace vorlan {
+
+class Engine;
+class Group;
+
+/// How a player plays: how late they see something new, how fast their finger travels and how far it misses.
+struct PlayerSkill {
+    double reactionMs = 250;
+    double fingerSpeed = 1.2;  ///< points of the play area per ms
+    double aimError = 6;       ///< points, the spread of a miss
+};
+
+/// A player who sees only what the screen shows and plays only with one finger: each frame it looks at what flies
+/// in the obstacle layer, takes the one nearest the star among those it has had time to notice, and swipes
+/// through it, missing by its aim error; it lifts the finger away from the planets it must not touch. It lives as
+/// long as the run it plays.
+class TestPlayer {
+public:
+    TestPlayer(Engine& engine, Group& obstacles, Group& planets, PlayerSkill skill, std::uint32_t seed);
+
+    /// One look and one finger movement; `star` is where the star shines now.
+    void step(Point star);
+    void lift();
+
+private:
+    void deliver(int phase, Point at);
+    std::optional<Point> chooseAim(Point star);
+    bool isNearPlanet(Point at) const;
+
+    Engine& engine_;
+    Group& obstacles_;
+    Group& planets_;
+    PlayerSkill skill_;
+    Random random_;
+    Point hand_{240, 300};
+    bool isDown_ = false;
+    double lastMs_ = 0;
+    /// When each thing on screen was first seen, and the miss drawn for it.
+    std::map<const DisplayObject*, std::pair<double, Point>> seen_;
+    Ref<DisplayObject> target_;
+};
+
+}  // namespace vorlan
