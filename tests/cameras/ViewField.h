@@ -38,28 +38,6 @@
 
 namespace vorlan::test {
 
-/// Plays every sound at once on channel 2, so that the game's sound list hears it.
-class SilentAudio final : public AudioDevice {
-public:
-    SoundRef loadEffect(const std::filesystem::path&) override { return std::make_shared<Sound>(); }
-    SoundRef openStream(const std::filesystem::path&) override { return std::make_shared<Sound>(); }
-    int play(const SoundRef&, int channel, int) override { return channel == 0 ? 2 : channel; }
-    void stop(int) override {}
-    bool isPlaying(int) const override { return false; }
-    void setPitch(int, double) override {}
-    double volume() const override { return 1; }
-    void setVolume(double) override {}
-    void pause(bool) override {}
-    void update() override {}
-};
-
-class NoHttp final : public Http {
-public:
-    void post(HttpRequest, Listener) override {}
-    void poll() override {}
-    void waitForAnswers() override {}
-};
-
 /// An overlay that shows nothing, for every status the view opens.
 class BlankOverlay final : public Scene {
 public:
@@ -71,9 +49,6 @@ public:
 struct HostLog final : OverlayHost {
     int gameOvers = 0;
     int reloads = 0;
-    void overlayBegan(bool) override {}
-    void overlayEnded(bool) override {}
-    void doCountDown() override {}
     void gameOver() override { ++gameOvers; }
     void reloadLesson() override { ++reloads; }
 };
@@ -232,9 +207,8 @@ public:
     MemoryStorage storage;
     Boxes boxes;
     StillCalendar calendar;
-    ListedOutside outside;
-    SilentAudio audio;
-    NoHttp http;
+    QuietAudio audio;
+    SilentHttp http;
     ListedOutside outside;
     std::vector<SoundId> sounds;
     Game game;
