@@ -49,6 +49,9 @@ public:
 struct HostLog final : OverlayHost {
     int gameOvers = 0;
     int reloads = 0;
+    void overlayBegan(bool) override {}
+    void overlayEnded(bool) override {}
+    void doCountDown() override {}
     void gameOver() override { ++gameOvers; }
     void reloadLesson() override { ++reloads; }
 };

@@ -80,14 +80,14 @@ TEST(Assist, TakingTheChoiceBackLeavesNothingToSpend) {
 TEST(Assist, BackReturnsToTheMenuWithNothingSpent) {
     Picker field({STORE_HALF_PLANET});
     field.tapOn(field.slotOf(STORE_HALF_PLANET));
-    const Scene* run = field.engine.scenes().current();
     ASSERT_TRUE(field.game.globals_bntBackRelease);
     field.game.globals_bntBackRelease();
     field.run(1000);
     EXPECT_EQ(field.camera.blinks, std::vector<bool>{true});
     EXPECT_EQ(field.store(STORE_HALF_PLANET).v, 2);
     EXPECT_EQ(field.camera.codAssist, 0);
-    EXPECT_NE(field.engine.scenes().current(), run);
+    EXPECT_EQ(field.engine.scenes().previousName(), scene::LOADING_SCENE);
+    EXPECT_TRUE(field.host().began.empty());
     EXPECT_FALSE(field.game.globals_bntBackRelease);
 }
 

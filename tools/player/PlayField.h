@@ -46,6 +46,9 @@ public:
 
     RunOutcome play(const PlayerSkill& skill, double maxSeconds);
 
+    void overlayBegan(bool) override {}
+    void overlayEnded(bool) override {}
+    void doCountDown() override {}
     void gameOver() override { isOver_ = true; }
     void reloadLesson() override {}
 
