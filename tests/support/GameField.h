@@ -77,7 +77,7 @@ public:
 
     bool isTutorial() const override { return false; }
     bool offersPowerups() const override { return true; }
-    void reloadLesson() override {}
+    void reloadLesson() override { ++lessonReloads; }
     void start() override {}
     void showCurrentStage(int nebula, int stage, int position) override {
         stages.push_back({nebula, stage, position});
@@ -113,6 +113,7 @@ public:
     int flames = 0;
     int nebulaUpdates = 0;
     int untouchableEnds = 0;
+    int lessonReloads = 0;
 
 private:
     Game& game_;
