@@ -2,6 +2,7 @@
 
 #include "engine/scenes/Scenes.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/controller/scenes/bonus/Bonus.h"
 #include "vorlan/controller/scenes/boot/LoadingGameIn.h"
 #include "vorlan/controller/scenes/boot/LoadingGameOut.h"
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
@@ -29,6 +30,7 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<LoadingScene>(scenes, scene::LOADING_SCENE, game);
     add<GamePlay>(scenes, scene::GAME_PLAY, game);
     add<Assist>(scenes, scene::ASSIST, game);
+    add<Bonus>(scenes, scene::BONUS, game);
     add<Continue>(scenes, scene::CONTINUE, game);
     add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
     add<Zandrel>(scenes, scene::ZANDREL, game);
