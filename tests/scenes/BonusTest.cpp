@@ -82,9 +82,10 @@ TEST(Bonus, ThePausePanelFreezesTheFlightAndResumesUnderStatusFive) {
     EXPECT_EQ(field.game.controller.status, STATUS_PAUSE);
     EXPECT_TRUE(field.bonus().openPausePanel());
     Group* target = field.obstacle();
-    const double x = target ? target->x : 0;
+    ASSERT_NE(target, nullptr);
+    const double x = target->x;
     field.run(2000);
-    if (target) EXPECT_EQ(target->x, x);
+    EXPECT_EQ(target->x, x);
     auto* resume =
         findIn<PushButton>(field.overlay()->view(), [](const PushButton& b) { return b.id() == "pauseResume"; });
     ASSERT_NE(resume, nullptr);

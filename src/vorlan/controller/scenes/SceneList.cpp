@@ -6,6 +6,7 @@
 #include "vorlan/controller/scenes/boot/LoadingGameIn.h"
 #include "vorlan/controller/scenes/boot/LoadingGameOut.h"
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
+#include "vorlan/controller/scenes/challenge/Challenge.h"
 #include "vorlan/controller/scenes/overlays/Assist.h"
 #include "vorlan/controller/scenes/overlays/Continue.h"
 #include "vorlan/controller/scenes/overlays/Untouchable.h"
@@ -31,6 +32,7 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<GamePlay>(scenes, scene::GAME_PLAY, game);
     add<Assist>(scenes, scene::ASSIST, game);
     add<Bonus>(scenes, scene::BONUS, game);
+    add<Challenge>(scenes, scene::CHALLENGE, game);
     add<Continue>(scenes, scene::CONTINUE, game);
     add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
     add<Zandrel>(scenes, scene::ZANDREL, game);
