@@ -23,6 +23,8 @@ constexpr Point TAP_HAND_OFFSET{20, 19};
 constexpr Point DOUBLE_TAP_HAND_OFFSET{19, 19};
 constexpr double TRAIL_ALPHA = 0.8;
 constexpr double CLEAR_CHECK_MS = 30;
+constexpr double SHORT_TRAIL_MS = 4 * 160 + 5 * 80;
+constexpr double LONG_TRAIL_MS = 4 * 160 + 7.5 * 80;
 
 Point plus(Point a, Point b) {
     return {a.x + b.x, a.y + b.y};
@@ -184,10 +186,8 @@ void HowToPlay::sweep(std::vector<Point> points, std::vector<double> times, bool
     isLongSweep_ = isLong;
     Group& top = camera_->layer(LAYER_TOP);
 
-    double trailTime = 0;
-    for (double t : sweepTimes_) trailTime += t;
-    // The trail outlasts the hand by a little, so that its tail fades behind the finger.
-    trailTime = isLong ? 1240 : 1040;
+    // The trail outlasts the hand's sweep, so that its tail fades behind the finger.
+    const double trailTime = isLong ? LONG_TRAIL_MS : SHORT_TRAIL_MS;
     auto& trail = top.add<Sprite>(
         infoUtilUi::SHEET,
         std::vector{Sequence::run("trail", isLong ? infoUtilUi::CIRCLE_TRAIL : infoUtilUi::SWIPE_TRAIL, trailTime, 1)});
@@ -339,9 +339,9 @@ void HowToPlay::showHow3() {
 }
 
 void HowToPlay::showHow4() {
-    const Constants& screen = game_.constants;
     pieces_.push_back(planet(ValueSpec::of(10), 2000, 0));
-    after(2000, [this, &screen] {
+    after(2000, [this] {
+        const Constants& screen = game_.constants;
         game_.trt.pauseAll();
         const Point target = pieces_.empty() ? Point{} : pieces_.front().at();
         Sprite& focus = spotlight({screen.RIGHT - 42, screen.TOP + 10});

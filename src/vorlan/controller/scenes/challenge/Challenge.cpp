@@ -194,12 +194,13 @@ void Challenge::buildArena() {
     healthBar_ = bar({0.9, 0, 0, 1}, screen.BOTTOM - 5, false, healthFill_);
     healthFill_->xScale = std::max(0.001, (star_ ? star_->health : 100) / 100);
 
-    vignette_ = &top_->add<Rect>(500, 350);
-    vignette_->x = CENTRE.x;
-    vignette_->y = CENTRE.y;
-    vignette_->gradient =
+    auto& vignette = top_->add<Rect>(500, 350);
+    vignette_ = Ref<Rect>(vignette);
+    vignette.x = CENTRE.x;
+    vignette.y = CENTRE.y;
+    vignette.gradient =
         RadialGradient{.inner = {0, 0, 0, 0}, .outer = {1, 0, 0, 1}, .innerRadius = 0.3, .outerRadius = 1};
-    vignette_->isVisible = false;
+    vignette.isVisible = false;
 
     title_ = &top_->add<Text>(game_.i18n.getString("waveChallenge"),
                               TextStyle{.size = 128, .color = WHITE, .align = TextAlign::CENTER});
@@ -272,14 +273,16 @@ void Challenge::updateStarGlow() {
 
 void Challenge::verifyAlert() {
     const double health = star_ ? star_->health : 100;
-    if (health > Star::HEALTH_LIMIT) return;
+    if (health > Star::HEALTH_LIMIT || !vignette_) return;
     stopAlert();
     const double period = std::max(1000.0, 100 * health);
-    vignette_->isVisible = true;
     const auto flash = [this, period] {
-        vignette_->alpha = 1;
+        Rect* vignette = vignette_.get();
+        if (!vignette) return;
+        vignette->isVisible = true;
+        vignette->alpha = 1;
         game_.playSound(SoundId::ALERT);
-        game_.engine.transition(*vignette_).to({.alpha = 0, .time = ms(period)});
+        game_.engine.transition(*vignette).to({.alpha = 0, .time = ms(period)});
     };
     flash();
     alertBlink_ = game_.engine.timers().every(ms(period), 0, lifetime(), [flash](int) { flash(); });
@@ -287,7 +290,7 @@ void Challenge::verifyAlert() {
 
 void Challenge::stopAlert() {
     alertBlink_.cancel();
-    if (vignette_) vignette_->isVisible = false;
+    if (Rect* vignette = vignette_.get()) vignette->isVisible = false;
 }
 
 void Challenge::willShow(const std::any&) {
@@ -660,7 +663,6 @@ void Challenge::destroyChallenge() {
 void Challenge::winSequence() {
     isOver_ = true;
     Random& random = game_.random;
-    const Constants& screen = game_.constants;
     const Nebula::Gradient& colours = Nebula::TBL_GRADIENTS[std::size_t(rules_.palette - 1)];
     const bool isSkipped = game_.controller.isPassThrough;
     const int reward = isSkipped ? 0 : rules_.reward;
@@ -727,7 +729,8 @@ void Challenge::winSequence() {
     black.alpha = 0;
     game_.engine.transition(black)
         .to({.alpha = 1, .time = 500ms, .delay = 300ms})
-        .then([this, &black, &win, next, reward, isSkipped, &screen] {
+        .then([this, &black, &win, next, reward, isSkipped] {
+            const Constants& screen = game_.constants;
             auto& picture = view().add<Sprite>(infoNebulaIntro::INTROS.at(next));
             picture.x = CENTRE.x;
             picture.y = CENTRE.y;

@@ -117,7 +117,8 @@ private:
     Rect* healthFill_ = nullptr;
     Group* bossBar_ = nullptr;
     Group* healthBar_ = nullptr;
-    Rect* vignette_ = nullptr;
+    /// Held by a handle: the alert may outlive the top group that holds it.
+    Ref<Rect> vignette_;
     Text* title_ = nullptr;
     DisplayObject* pauseButton_ = nullptr;
     std::vector<Ref<Bot>> bots_;
