@@ -23,14 +23,17 @@ TEST(BlackHole, SwallowsWhatIsInRangeAndScoresWhatArrivesInTime) {
     auto& near = field.addObstacle({150, 160}, 10);
     auto& far = field.addObstacle({480, 160}, 10);
     auto& outside = field.addObstacle({100, 570}, 10);
+    std::array<int, 2> swallowed{};
+    near.swallowed = &swallowed[0];
+    far.swallowed = &swallowed[1];
     field.view->numMultiplier = 2;
     field.view->powerupTouchOn(where, POWERUP_HOLE);
     EXPECT_EQ(near.stops, 1);
     EXPECT_EQ(far.stops, 1);
     EXPECT_EQ(outside.stops, 0);
     field.run(2000);
-    EXPECT_EQ(near.swallowed, 1);
-    EXPECT_EQ(far.swallowed, 1) << "380 away it arrives after the vortex scored";
+    EXPECT_EQ(swallowed[0], 1);
+    EXPECT_EQ(swallowed[1], 1) << "380 away it arrives after the vortex scored";
     EXPECT_EQ(field.view->score(), 20) << "only the near one's points, doubled";
     EXPECT_EQ(field.heard(SoundId::VORTEX), 1);
 }

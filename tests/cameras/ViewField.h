@@ -23,6 +23,7 @@
 #include "vorlan/controller/cameras/LowHealthAlert.h"
 #include "vorlan/controller/cameras/Shake.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/entities/EntitySpawner.h"
 #include "vorlan/entities/Nebula.h"
 #include "vorlan/entities/PowerupKind.h"
 #include "vorlan/entities/PowerupStash.h"
@@ -102,7 +103,7 @@ public:
     }
     int getCurrentScore() const override { return points; }
     void blackHole() override {
-        ++swallowed;
+        if (swallowed) ++*swallowed;
         removeSelf();
     }
     void stopMove() override { ++stops; }
@@ -115,7 +116,8 @@ public:
     double damage = -25;
     int size = 1;
     std::vector<double> strengths;
-    int swallowed = 0;
+    /// Counts its fall into a black hole where the test can still read it after the obstacle is gone.
+    int* swallowed = nullptr;
     int stops = 0;
 };
 
@@ -145,7 +147,8 @@ inline std::filesystem::path writeResources(const TempDir& folder) {
 /// its scene layer at status 1. The lesson in the profile decides between a run and a tutorial view.
 class ViewField {
 public:
-    explicit ViewField(int lesson = 6, const std::function<void(Persistence&)>& prepare = {})
+    /// With `isLaunched` the game's own director launches the run's obstacles, made by the game's own spawner.
+    explicit ViewField(int lesson = 6, const std::function<void(Persistence&)>& prepare = {}, bool isLaunched = false)
         : resources({writeResources(folder), shareDir()}),
           engine(resources, texts),
           boxes(storage),
@@ -166,7 +169,9 @@ public:
         game.controller.status = lesson <= 5 ? STATUS_HOW_TO_PLAY : STATUS_GAMEPLAY;
         director.game = &game;
         director.timer = engine.sceneLayer().add<Rect>(1, 1);
-        view = &ViewPort::make(game, engine.sceneLayer(), &host, &director);
+        if (isLaunched) game.controller.setSpawner(&spawner);
+        view = &ViewPort::make(game, engine.sceneLayer(), &host,
+                               isLaunched ? static_cast<RunDirector*>(&game.controller) : &director);
     }
 
     void frame() { engine.step(1000.0 / 60); }
@@ -217,6 +222,7 @@ public:
     Game game;
     HostLog host;
     DirectorLog director;
+    EntitySpawner spawner;
     ViewPort* view = nullptr;
 };
 

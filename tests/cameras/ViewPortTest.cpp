@@ -118,6 +118,29 @@ TEST(ViewPort, TheContinueOfferIsNeverRefused) {
     EXPECT_EQ(field.overlay(), "Continue");
 }
 
+TEST(ViewPort, ASuspendBetweenTheFatalHitAndTheOfferOpensNoPause) {
+    ViewField field(6, [](Persistence& data) {
+        StoreItem item = data.getStore("8");
+        item.v = 1;
+        data.setStore("8", item);
+    });
+    field.view->start();
+    field.run(1200);
+    field.engine.deliver(SystemInput::SUSPEND);
+    ASSERT_EQ(field.overlay(), "GamePlayPause") << "during play a suspend pauses";
+    field.engine.deliver(SystemInput::RESUME);
+    field.engine.scenes().hideOverlay();
+    field.run(100);
+    field.view->hitStar(-100, 3);
+    field.run(100);
+    field.engine.deliver(SystemInput::SUSPEND);
+    EXPECT_EQ(field.overlay(), "");
+    EXPECT_EQ(field.game.TIME_PAUSED, field.calendar.seconds) << "the time away is still noted";
+    field.engine.deliver(SystemInput::RESUME);
+    field.run(800);
+    EXPECT_EQ(field.overlay(), "Continue");
+}
+
 TEST(ViewPort, AContinueRebirthsTheStarAndClearsTheScreen) {
     ViewField field;
     field.view->start();
@@ -240,6 +263,22 @@ TEST(ViewPort, TheSpecialMoveClearsLayerFiveForItsScoreTimesTheMultiplier) {
         for (const auto& stone : stones) EXPECT_FALSE(stone);
         EXPECT_EQ(field.director.holds, 1);
     }
+}
+
+TEST(ViewPort, ARunWithTheGamesOwnLauncherPlaysUntilTheStarFalls) {
+    ViewField field(6, {}, true);
+    field.view->start();
+    int mostObstacles = 0;
+    for (int second = 0; second < 600 && !field.view->isGameOver; ++second) {
+        field.run(1000);
+        mostObstacles = std::max(mostObstacles, field.view->counts.sum());
+    }
+    EXPECT_GT(mostObstacles, 0);
+    EXPECT_EQ(field.view->stageNumber(), 1) << "the first stage's banner was shown";
+    ASSERT_TRUE(field.view->isGameOver) << "nobody defends the star";
+    field.run(1000);
+    EXPECT_EQ(field.host.gameOvers, 1) << "no continues in a first run";
+    EXPECT_TRUE(field.view->destroy());
 }
 
 TEST(ViewPort, DestroyRemovesEverythingItMade) {

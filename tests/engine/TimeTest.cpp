@@ -1,5 +1,6 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Text.h"
 #include "support/Playfield.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,54 @@ TEST(Sprite, PlaysInWallTimeReportsTheEndOnceAndKeepsItsSequence) {
     EXPECT_EQ(sprite.sequence(), "e");
     EXPECT_EQ(sprite.frame(), 4);
     EXPECT_DOUBLE_EQ(sprite.width(), 20);
+}
+
+}  // namespace
+}  // namespace vorlan::test
+
+namespace vorlan::test {
+namespace {
+
+TEST(Text, IsSetAgainOnlyWhenItChanges) {
+    Playfield field;
+    auto& label = field.root.add<Text>("Score", TextStyle{.size = 12});
+    for (int frame = 0; frame < 3; ++frame) field.engine.draw(field.canvas);
+    EXPECT_EQ(field.texts.renders, 1);
+    EXPECT_EQ(field.canvas.texturesMade, 1);
+    label.setText("Score");
+    field.engine.draw(field.canvas);
+    EXPECT_EQ(field.texts.renders, 1);
+    label.setText("Scores");
+    field.engine.draw(field.canvas);
+    EXPECT_EQ(field.texts.renders, 2);
+    EXPECT_EQ(field.canvas.texturesMade, 2);
+}
+
+}  // namespace
+}  // namespace vorlan::test
+
+namespace vorlan::test {
+namespace {
+
+/// Starts to move and to animate in its own constructor, before it is in any tree.
+class SelfStarter : public Group {
+public:
+    SelfStarter(Engine& engine)
+        : sprite(add<Sprite>(TEST_SHEET, std::vector{Sequence::run("r", {&TEST_SHEET, 1, 4}, 200, 1)})) {
+        xScale = 0.1;
+        engine.transition(*this).to({.xScale = 1, .time = 100ms});
+        sprite.play();
+    }
+    Sprite& sprite;
+};
+
+TEST(Construction, ObjectsMayStartTheirAnimationsInTheirOwnConstructors) {
+    Playfield field;
+    auto& starter = field.root.add<SelfStarter>(field.engine);
+    field.run(300);
+    EXPECT_EQ(starter.xScale, 1);
+    EXPECT_EQ(starter.sprite.frame(), 4);
+    EXPECT_FALSE(starter.sprite.isPlaying());
 }
 
 }  // namespace

@@ -1,8 +1,26 @@
 #include "Fixture.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
+#include <atomic>
 #include <chrono>
+
+namespace {
+
+/// Counts the key derivations of the whole test program: this definition comes before the library's.
+std::atomic<long> keyDerivations{0};
+
+}  // namespace
+
+extern "C" int PKCS5_PBKDF2_HMAC(const char* pass, int passLength, const unsigned char* salt, int saltLength,
+                                 int rounds, const EVP_MD* digest, int keyLength, unsigned char* out) {
+    using Derive = int (*)(const char*, int, const unsigned char*, int, int, const EVP_MD*, int, unsigned char*);
+    static const auto original = reinterpret_cast<Derive>(dlsym(RTLD_NEXT, "PKCS5_PBKDF2_HMAC"));
+    ++keyDerivations;
+    return original(pass, passLength, salt, saltLength, rounds, digest, keyLength, out);
+}
 
 namespace vorlan {
 namespace {
@@ -118,13 +136,13 @@ TEST(Persistence, CountNewGoodsAndAssists) {
 TEST(Persistence, ReadTheBalanceWithoutDerivingAKey) {
     SavedGame game;
     Persistence data = game.cleared();
-    const auto start = std::chrono::steady_clock::now();
+    const long before = keyDerivations.load();
     std::int64_t sum = 0;
     for (int read = 0; read < 1000; ++read) sum += data.getCash() + data.getDecryptedScore();
-    const auto spent = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(sum, 500'000);
-    // A derivation takes milliseconds; a thousand of them would take seconds.
-    EXPECT_LT(spent, std::chrono::milliseconds(500));
+    EXPECT_EQ(keyDerivations.load(), before);
+    const Ciphers another("another score pass", "another cash pass");
+    EXPECT_EQ(keyDerivations.load(), before + 2) << "the count sees a derivation";
 }
 
 }  // namespace

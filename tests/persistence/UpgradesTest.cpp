@@ -17,7 +17,6 @@ void writeOldVersion(SavedGame& game, double version, const std::vector<std::int
     StoreItem& shield = data.getStore("1");
     shield.p = shieldPrices;
     shield.v = 4;
-    data.getStore("3").v = 150;
     data.getStore("6").p = {shotPrice};
     data.getStore("6").v = 250;
     data.getStore("9").p = {700};
@@ -32,6 +31,18 @@ void writeOldVersion(SavedGame& game, double version, const std::vector<std::int
     game.open();
 }
 
+/// Takes out of the saved data the keys that later versions brought, and writes a level as older versions did.
+void stripLaterKeys(SavedGame& game) {
+    game.close();
+    auto profile = nlohmann::json::parse(*game.row("profile"));
+    for (const char* key : {"ads", "language", "isSeenHelpStore"}) profile.erase(key);
+    game.putRow("profile", profile.dump());
+    auto goods = nlohmann::json::parse(*game.row("store"));
+    goods["3"]["v"] = 150.0;
+    game.putRow("store", goods.dump());
+    game.open();
+}
+
 TEST(Upgrades, BringOlderDataUpWithTheLevelsOwned) {
     struct Case {
         double version;
@@ -43,6 +54,7 @@ TEST(Upgrades, BringOlderDataUpWithTheLevelsOwned) {
                                                            {1.2, {40, 80, 250, 1000, 5000}, 80}}) {
         SavedGame game;
         writeOldVersion(game, version, shieldPrices, shotPrice);
+        stripLaterKeys(game);
         Persistence data = game.data();
         data.updateDatabase();
         game.endFrame();
@@ -60,6 +72,8 @@ TEST(Upgrades, BringOlderDataUpWithTheLevelsOwned) {
         EXPECT_EQ(upgraded.getStore("1").s, today[0].s);
         EXPECT_FALSE(upgraded.store.isSynced());
         EXPECT_FALSE(upgraded.profile.isSynced());
+        EXPECT_EQ(upgraded.getProfile("isSeenHelpStore"), false);
+        EXPECT_TRUE(game.lines.empty()) << "older data is not damaged data";
     }
 }
 

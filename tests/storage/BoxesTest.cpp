@@ -31,6 +31,7 @@ public:
         }
         return true;
     }
+    bool flush() override { return !isRefusing; }
     void keepDamaged(const std::string&) override {}
 };
 

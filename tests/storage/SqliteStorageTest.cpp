@@ -46,6 +46,11 @@ struct Folder {
     }
 };
 
+void saveCash(DataBox& profile, int cash) {
+    profile.set("nCash", cash);
+    profile.save();
+}
+
 TEST(SqliteStorage, KeepsACommitForTheNextStart) {
     Folder folder;
     {
@@ -140,15 +145,13 @@ TEST(SqliteStorage, KeepsTheLastSaveWhenItCannotWriteSaysSoOnceAndResumes) {
     auto storage = folder.open();
     Boxes boxes(storage);
     DataBox& profile = boxes.open("profile");
-    profile.set("nCash", 1);
-    profile.save();
-    boxes.endFrame();
+    saveCash(profile, 1);
+    EXPECT_TRUE(boxes.commit());
     {
         SQLite::Database other(folder.file().string(), SQLite::OPEN_READWRITE);
         other.exec("BEGIN IMMEDIATE");
         for (int cash = 2; cash <= 4; ++cash) {
-            profile.set("nCash", cash);
-            profile.save();
+            saveCash(profile, cash);
             EXPECT_FALSE(boxes.commit());
         }
         EXPECT_EQ(other.execAndGet("SELECT content FROM boxes").getString(), "{\"nCash\":1}");
@@ -165,9 +168,8 @@ TEST(SqliteStorage, LeavesTheFilesAloneInAFrameThatSavesNothing) {
     auto storage = folder.open();
     Boxes boxes(storage);
     DataBox& profile = boxes.open("profile");
-    profile.set("nCash", 1);
-    profile.save();
-    boxes.endFrame();
+    saveCash(profile, 1);
+    boxes.commit();
     auto stamp = [&] {
         std::vector<std::pair<fs::file_time_type, std::uintmax_t>> stamps;
         for (const auto& entry : fs::directory_iterator(folder.dir.path()))

@@ -72,6 +72,7 @@ class MemoryStorage : public Storage {
 public:
     std::optional<StoredBox> load(const std::string& name) override;
     bool commit(const std::vector<BoxWrite>& writes) override;
+    bool flush() override { return true; }
     void keepDamaged(const std::string&) override {}
     std::map<std::string, StoredBox> boxes;
 };

@@ -117,6 +117,7 @@ Json Drive::state() {
         reply["health"] = star.health;
         reply["nebula"] = view->currentNebula;
         reply["stage"] = view->stageNumber();
+        reply["group"] = app_.game().controller.ai.getGroup();
         reply["star"] = Json::array({tidy(star.x), tidy(star.y)});
         reply["obstacles"] = view->counts.sum();
     }

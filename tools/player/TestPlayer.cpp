@@ -12,6 +12,8 @@ namespace {
 constexpr double PLANET_CLEARANCE = 36;
 constexpr double SWIPE_ON_WITHIN = 160;
 constexpr double POINTER_SCALE = 2;  // window pixels per point on the 960 x 640 screen
+constexpr double PLAY_WIDTH = 480;
+constexpr double PLAY_HEIGHT = 320;
 
 double dist(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -35,37 +37,54 @@ bool TestPlayer::isNearPlanet(Point at) const {
     return false;
 }
 
+Point TestPlayer::drawMiss() {
+    // A miss by a normal spread: two uniform draws give its length and direction.
+    const double u = std::max(random_.fraction(), 1e-9);
+    const double length = skill_.aimError * std::sqrt(-2 * std::log(u));
+    const double angle = 2 * std::numbers::pi * random_.fraction();
+    return {length * std::cos(angle), length * std::sin(angle)};
+}
+
 std::optional<Point> TestPlayer::chooseAim(Point star) {
     const double now = engine_.now();
     const DisplayObject* best = nullptr;
-    double bestDistance = 1e9;
-    std::map<const DisplayObject*, std::pair<double, Point>> stillSeen;
+    double soonest = 1e18;
+    std::map<const DisplayObject*, Sighting> stillSeen;
     for (std::size_t i = 0; i < obstacles_.numChildren(); ++i) {
         const DisplayObject& object = obstacles_.child(i);
         if (!object.isShown() || object.isRemoved()) continue;
         const Point at = object.stageBounds().centre();
-        if (at.x < 0 || at.x > 480 || at.y < 0 || at.y > 320) continue;
-        auto [found, isNew] = seen_.try_emplace(&object, now, Point{});
-        stillSeen.insert(*found);
-        if (isNew) {
-            // A miss by a normal spread: two uniform draws give its length and direction.
-            const double u = std::max(random_.fraction(), 1e-9);
-            const double length = skill_.aimError * std::sqrt(-2 * std::log(u));
-            const double angle = 2 * std::numbers::pi * random_.fraction();
-            found->second.second = {length * std::cos(angle), length * std::sin(angle)};
-            stillSeen[&object] = found->second;
-        }
-        if (now - found->second.first < skill_.reactionMs) continue;
+        if (at.x < 0 || at.x > PLAY_WIDTH || at.y < 0 || at.y > PLAY_HEIGHT) continue;
         const double toStar = dist(at, star);
-        if (toStar < bestDistance) {
-            bestDistance = toStar;
+        auto found = seen_.find(&object);
+        Sighting sighting;
+        if (found == seen_.end()) {
+            sighting = {now, drawMiss(), at, toStar, now};
+        } else {
+            sighting = found->second;
+        }
+        // How soon it arrives, in frames, from how fast it closed in since the last look; what hovers comes last.
+        const double closing = sighting.toStar - toStar;
+        const double soon = closing > 0.05 ? toStar / closing : 1e9 + toStar;
+        sighting.last = at;
+        sighting.toStar = toStar;
+        stillSeen[&object] = sighting;
+        if (now - sighting.firstMs < skill_.reactionMs) continue;
+        if (soon < soonest) {
+            soonest = soon;
             best = &object;
         }
     }
     seen_ = std::move(stillSeen);
     if (!best) return std::nullopt;
     const Point at = best->stageBounds().centre();
-    const Point miss = seen_[best].second;
+    Sighting& chosen = seen_[best];
+    // A player who sees the miss aims again, one reaction later.
+    if (now - chosen.aimedMs >= skill_.reactionMs) {
+        chosen.miss = drawMiss();
+        chosen.aimedMs = now;
+    }
+    const Point miss = chosen.miss;
     return Point{at.x + miss.x, at.y + miss.y};
 }
 

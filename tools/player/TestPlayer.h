@@ -44,8 +44,17 @@ private:
     Point hand_{240, 300};
     bool isDown_ = false;
     double lastMs_ = 0;
-    /// When each thing on screen was first seen, and the miss drawn for it.
-    std::map<const DisplayObject*, std::pair<double, Point>> seen_;
+    /// What the player remembers of each thing on screen: when it was first seen, the miss drawn for it, and where
+    /// it was a frame ago, to judge how soon it reaches the star.
+    struct Sighting {
+        double firstMs = 0;
+        Point miss;
+        Point last;
+        double toStar = 0;
+        double aimedMs = 0;
+    };
+    Point drawMiss();
+    std::map<const DisplayObject*, Sighting> seen_;
     Ref<DisplayObject> target_;
 };
 

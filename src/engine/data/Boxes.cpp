@@ -24,11 +24,17 @@ void Boxes::endFrame() {
         --retryIn_;
         return;
     }
-    commit();
+    send();
 }
 
 bool Boxes::commit() {
     runCallbacks();
+    // Learns whether storage can write again before handing it more.
+    storage_.flush();
+    return send() && storage_.flush();
+}
+
+bool Boxes::send() {
     if (pending_.empty()) return true;
     std::vector<BoxWrite> writes;
     writes.reserve(pending_.size());

@@ -30,8 +30,8 @@ public:
 
     /// Called by the engine once at the end of every frame. A frame that saved nothing touches no file.
     void endFrame();
-    /// Runs the waiting callbacks and commits at once, whatever the last failure was: on suspend and on the way
-    /// out. False when storage refused it; the changes are kept for the next try.
+    /// Runs the waiting callbacks, commits at once whatever the last failure was, and waits for the disk: on
+    /// suspend and on the way out. False when storage refused it; the changes are kept for the next try.
     bool commit();
 
     /// Before a value that was read well but cannot be used goes back to its default: see `Storage::keepDamaged`.
@@ -45,6 +45,7 @@ private:
     void markPending(DataBox& box);
     void queueCallback(std::function<void()> done);
     void runCallbacks();
+    bool send();
 
     Storage& storage_;
     std::map<std::string, std::unique_ptr<DataBox>, std::less<>> boxes_;

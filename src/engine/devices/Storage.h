@@ -23,8 +23,9 @@ struct BoxWrite {
     bool isSynced = true;
 };
 
-/// Where the saved boxes live between two runs of the game. `Boxes` is its only user in the game; it lives as long
-/// as the program, and while it lives no other copy of the game may use the same data.
+/// Where the saved boxes live between two runs of the game. `Boxes` is its only user in the game, and calls it from
+/// the game's thread; it lives as long as the program, and while it lives no other copy of the game may use the
+/// same data.
 class Storage {
 public:
     virtual ~Storage() = default;
@@ -34,9 +35,14 @@ public:
     /// where.
     virtual std::optional<StoredBox> load(const std::string& name) = 0;
 
-    /// Writes all of `writes` or none of them. On failure what was committed before stays, the storage says so
-    /// once, and the caller keeps its changes to try again.
+    /// Writes all of `writes` or none of them, now or soon, after everything committed before. False while the
+    /// storage cannot write: what was written before stays, the storage says so once, and the caller keeps its
+    /// changes to commit them again.
     virtual bool commit(const std::vector<BoxWrite>& writes) = 0;
+
+    /// Waits until everything committed has been tried on the disk, as on suspend and on the way out. False when
+    /// that failed.
+    virtual bool flush() = 0;
 
     /// Called before a value that the storage read well but the game cannot use goes back to its default, such as
     /// a coin balance that does not decrypt. Keeps a copy of the saved data as it is and says where, once for

@@ -1,15 +1,31 @@
 #include "engine/display/Group.h"
 
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 
 #include <algorithm>
 
 namespace vorlan {
 
+namespace {
+
+/// Starts the sprites of a tree that were played before it reached the stage.
+void joinStage(DisplayObject& object) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        sprite->joinStage();
+    } else if (auto* group = dynamic_cast<Group*>(&object)) {
+        for (std::size_t i = 0; i < group->numChildren(); ++i) joinStage(group->child(i));
+    }
+}
+
+}  // namespace
+
 void Group::adopt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     child->parent_ = this;
+    DisplayObject& adopted = *child;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
                      std::move(child));
+    if (stage()) joinStage(adopted);
 }
 
 std::shared_ptr<DisplayObject> Group::release(DisplayObject& child) {

@@ -59,13 +59,17 @@ void Sprite::play() {
     if (isRemoved()) return;
     isPlaying_ = true;
     startedMs_ = -1;
-    if (!isRegistered_) {
-        if (Stage* root = stage()) {
-            root->animate(std::static_pointer_cast<Sprite>(shared_from_this()));
-            isRegistered_ = true;
-        }
-    }
+    joinStage();
     report(SpritePhase::BEGAN);
+}
+
+void Sprite::joinStage() {
+    if (isRegistered_ || !isPlaying_) return;
+    // Until its tree is on the stage, no shared pointer to it may exist yet.
+    if (Stage* root = stage()) {
+        root->animate(std::static_pointer_cast<Sprite>(shared_from_this()));
+        isRegistered_ = true;
+    }
 }
 
 void Sprite::report(SpritePhase phase) {

@@ -61,6 +61,8 @@ public:
 
     /// Moves the animation on to `nowMs` on the wall clock. The stage calls it each frame.
     void advance(double nowMs);
+    /// A sprite played before its tree reached the stage starts to move once it has.
+    void joinStage();
 
     Bounds localBounds() const override;
     void draw(Canvas& canvas, const Affine& transform, double parentAlpha, const Mask* mask) override;

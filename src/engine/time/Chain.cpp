@@ -14,22 +14,23 @@ using Step = std::variant<Tween, std::function<void()>, Removal>;
 
 struct ChainHandle::State : std::enable_shared_from_this<ChainHandle::State> {
     TweenRegistry& clock;
-    std::weak_ptr<DisplayObject> object;
+    DisplayObject* object;  ///< Valid while `alive` is; see `TweenRecord`.
+    Lifetime::Watch alive;
     std::deque<Step> steps;
     TweenHandle running;
     bool isBusy = false;
     bool isCancelled = false;
 
-    State(TweenRegistry& clock, DisplayObject& object) : clock(clock), object(object.weak_from_this()) {}
+    State(TweenRegistry& clock, DisplayObject& object) : clock(clock), object(&object), alive(object.watch()) {}
 
     /// Starts the next step, unless one runs; calls and removals run at once.
     void advance() {
         while (!isBusy && !isCancelled && !steps.empty()) {
-            auto target = object.lock();
-            if (!target || target->isRemoved()) {
+            if (!alive.isAlive()) {
                 steps.clear();
                 return;
             }
+            DisplayObject* target = object;
             Step step = std::move(steps.front());
             steps.pop_front();
             if (auto* action = std::get_if<std::function<void()>>(&step)) {

@@ -32,7 +32,7 @@ std::array<std::optional<double>, TweenRecord::PROPERTIES> targets(const Tween& 
 }  // namespace
 
 TweenRecord::TweenRecord(DisplayObject& object, Tween tween, double nowMs, double timeScale, bool readStartAtOnce)
-    : object_(object.weak_from_this()), tween_(std::move(tween)), prevTime_(nowMs), timeScale_(timeScale) {
+    : object_(&object), alive_(object.watch()), tween_(std::move(tween)), prevTime_(nowMs), timeScale_(timeScale) {
     if (tween_.onFrac) fractionTotal_ = tween_.onFrac->fraction;
     const auto given = targets(tween_);
     for (std::size_t i = 0; i < PROPERTIES; ++i) given_[i] = given[i].has_value();
@@ -40,8 +40,8 @@ TweenRecord::TweenRecord(DisplayObject& object, Tween tween, double nowMs, doubl
 }
 
 void TweenRecord::readStart() {
-    const auto object = object_.lock();
-    if (!object) return;
+    if (!alive_.isAlive()) return;
+    DisplayObject* object = object_;
     const auto given = targets(tween_);
     for (std::size_t i = 0; i < PROPERTIES; ++i) {
         if (!given[i]) continue;
@@ -53,7 +53,7 @@ void TweenRecord::readStart() {
 }
 
 void TweenRecord::apply(double t) {
-    auto object = object_.lock();
+    DisplayObject* object = object_;
     const double duration = tween_.time.count();
     for (std::size_t i = 0; i < PROPERTIES; ++i) {
         if (!given_[i]) continue;
@@ -71,16 +71,16 @@ bool TweenRecord::step(double nowMs) {
     }
     const double elapsed = nowMs - prevTime_;
     prevTime_ = nowMs;
-    const auto object = object_.lock();
-    if (!object || object->isRemoved()) {
+    if (!alive_.isAlive()) {
         isFinished_ = true;
         return false;
     }
+    DisplayObject* object = object_;
     if (tween_.onStart) {
         const auto onStart = std::move(tween_.onStart);
         tween_.onStart = nullptr;
         onStart(*object);
-        if (isFinished_ || object->isRemoved()) return false;
+        if (isFinished_ || !alive_.isAlive()) return false;
     }
     timePassed_ += elapsed * timeScale_;
     const double t = timePassed_ - tween_.delay.count();
@@ -91,7 +91,7 @@ bool TweenRecord::step(double nowMs) {
         if (tween_.onFrac && t / duration >= fractionTotal_) {
             fractionTotal_ += tween_.onFrac->fraction;
             tween_.onFrac->listener(*object);
-            if (isFinished_ || object->isRemoved()) return false;
+            if (isFinished_ || !alive_.isAlive()) return false;
         }
         apply(t);
         return true;

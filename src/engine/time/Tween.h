@@ -69,7 +69,10 @@ private:
     void readStart();
     void apply(double t);
 
-    std::weak_ptr<DisplayObject> object_;
+    /// Valid while `alive_` is: an object's memory outlives its lifetime until the end of the frame. A tween may be
+    /// made in the constructor of the object it moves, before any shared pointer to it exists.
+    DisplayObject* object_;
+    Lifetime::Watch alive_;
     Tween tween_;
     std::array<double, PROPERTIES> start_{};
     std::array<double, PROPERTIES> change_{};

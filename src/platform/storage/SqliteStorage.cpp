@@ -9,7 +9,9 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace vorlan {
@@ -29,7 +31,7 @@ constexpr const char* SQL_REMOVE = "DELETE FROM boxes WHERE name = ?";
 constexpr std::array<const char*, 2> TBL_COMPANIONS{"-wal", "-shm"};
 
 void toStandardError(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "vorlan: %s\n", line.c_str());
 }
 
 /// Damage, as opposed to a folder that cannot be written or a lock held for a moment.
@@ -46,16 +48,24 @@ SqliteStorage::SqliteStorage(fs::path folder, Say say)
     fs::create_directories(folder_, error);
     if (error) {
         throw std::runtime_error(
-            fmt::format("vorlan: {}: cannot make the data folder ({}); choose another with "
+            fmt::format("{}: cannot make the data folder ({}); choose another with "
                         "--data-dir",
                         folder_.string(), error.message()));
     }
     const fs::path lockFile = folder_ / LOCK_NAME;
     lock_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
-        if (lock_ >= 0) ::close(lock_);
+    // A folder that cannot be written is still locked through a lock file that can be read.
+    if (lock_ < 0) lock_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock_ < 0) {
         throw std::runtime_error(
-            fmt::format("vorlan: {}: another copy of the game is using this data; close it "
+            fmt::format("{}: cannot make the lock file ({}); check the folder's "
+                        "permissions or choose another with --data-dir",
+                        lockFile.string(), std::strerror(errno)));
+    }
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock_);
+        throw std::runtime_error(
+            fmt::format("{}: another copy of the game is using this data; close it "
                         "first or choose another folder with --data-dir",
                         folder_.string()));
     }
@@ -66,9 +76,17 @@ SqliteStorage::SqliteStorage(fs::path folder, Say say)
         open();
         isHealthy();
     }
+    writer_ = std::thread(&SqliteStorage::writeLoop, this);
 }
 
 SqliteStorage::~SqliteStorage() {
+    flush();
+    {
+        std::lock_guard lock(queueMutex_);
+        isStopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
     db_.reset();
     ::close(lock_);
 }
@@ -78,7 +96,7 @@ void SqliteStorage::open() {
         db_ = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     } catch (const SQLite::Exception& error) {
         throw std::runtime_error(
-            fmt::format("vorlan: {}: cannot open the saved data ({}); check the folder's "
+            fmt::format("{}: cannot open the saved data ({}); check the folder's "
                         "permissions or choose another with --data-dir",
                         file_.string(), error.what()));
     }
@@ -115,8 +133,8 @@ void SqliteStorage::moveAside(const std::string& why) {
     for (const char* companion : TBL_COMPANIONS) {
         fs::rename(file_.string() + companion, copy.string() + companion, error);
     }
-    say_(fmt::format("vorlan: {}: the saved data {}; it was moved to {} and the game starts afresh", file_.string(),
-                     why, copy.string()));
+    say_(fmt::format("{}: the saved data {}; it was moved to {} and the game starts afresh", file_.string(), why,
+                     copy.string()));
     isCopyCurrent_ = true;
 }
 
@@ -124,6 +142,7 @@ std::optional<StoredBox> SqliteStorage::load(const std::string& name) {
     std::string text;
     bool isSynced = true;
     try {
+        std::lock_guard lock(dbMutex_);
         SQLite::Statement query(*db_, SQL_LOAD);
         query.bind(1, name);
         if (!query.executeStep()) return std::nullopt;
@@ -133,7 +152,7 @@ std::optional<StoredBox> SqliteStorage::load(const std::string& name) {
         if (!isDamage(error)) {
             // Going on with defaults would save them over the player's data.
             throw std::runtime_error(
-                fmt::format("vorlan: {}: cannot read the saved data ({}); check the folder "
+                fmt::format("{}: cannot read the saved data ({}); check the folder "
                             "and start again",
                             file_.string(), error.what()));
         }
@@ -149,42 +168,91 @@ std::optional<StoredBox> SqliteStorage::load(const std::string& name) {
 }
 
 bool SqliteStorage::commit(const std::vector<BoxWrite>& writes) {
+    std::lock_guard lock(queueMutex_);
+    // A box written again before the last write reached the disk goes there once, with its newer content.
+    for (const BoxWrite& write : writes) unwritten_.insert_or_assign(write.name, write);
+    isNudged_ = true;
+    wake_.notify_one();
+    return !isFailing_;
+}
+
+bool SqliteStorage::flush() {
+    std::unique_lock lock(queueMutex_);
+    const int awaited = unwritten_.empty() ? attemptsStarted_ : attemptsStarted_ + 1;
+    isNudged_ = true;
+    wake_.notify_one();
+    written_.wait(lock, [&] { return attemptsFinished_ >= awaited; });
+    return !isFailing_;
+}
+
+void SqliteStorage::writeLoop() {
+    std::unique_lock lock(queueMutex_);
+    for (;;) {
+        if (isFailing_) {
+            wake_.wait_for(lock, RETRY_PAUSE, [&] { return isStopping_ || isNudged_; });
+        } else {
+            wake_.wait(lock, [&] { return isStopping_ || !unwritten_.empty(); });
+        }
+        isNudged_ = false;
+        if (isStopping_) return;
+        if (unwritten_.empty()) continue;
+        std::map<std::string, BoxWrite> batch = std::move(unwritten_);
+        unwritten_.clear();
+        ++attemptsStarted_;
+        lock.unlock();
+        const std::optional<std::string> error = write(batch);
+        lock.lock();
+        if (error) {
+            // What was committed meanwhile is newer than the batch's content of the same box.
+            for (auto& [name, write] : batch) unwritten_.try_emplace(name, std::move(write));
+            if (!isFailing_) {
+                say_(
+                    fmt::format("{}: cannot save ({}); the game goes on with the last save kept and tries "
+                                "again",
+                                file_.string(), *error));
+            }
+            isFailing_ = true;
+        } else {
+            isFailing_ = false;
+            isCopyCurrent_ = false;
+        }
+        ++attemptsFinished_;
+        written_.notify_all();
+    }
+}
+
+std::optional<std::string> SqliteStorage::write(const std::map<std::string, BoxWrite>& batch) {
+    std::lock_guard lock(dbMutex_);
     try {
         SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
-        for (const BoxWrite& write : writes) {
+        for (const auto& [name, write] : batch) {
             if (write.content) {
                 SQLite::Statement statement(*db_, SQL_WRITE);
-                statement.bind(1, write.name);
+                statement.bind(1, name);
                 statement.bind(2, write.content->dump());
                 statement.bind(3, write.isSynced ? 1 : 0);
                 statement.exec();
             } else {
                 SQLite::Statement statement(*db_, SQL_REMOVE);
-                statement.bind(1, write.name);
+                statement.bind(1, name);
                 statement.exec();
             }
         }
         transaction.commit();
     } catch (const SQLite::Exception& error) {
-        if (!isFailing_) {
-            say_(
-                fmt::format("vorlan: {}: cannot save ({}); the game goes on with the last save kept and tries "
-                            "again",
-                            file_.string(), error.what()));
-        }
-        isFailing_ = true;
-        return false;
+        return error.what();
     }
-    isFailing_ = false;
-    isCopyCurrent_ = false;
-    return true;
+    return std::nullopt;
 }
 
 void SqliteStorage::keepDamaged(const std::string& what) {
+    flush();
+    std::lock_guard queue(queueMutex_);
     if (isCopyCurrent_) {
-        say_(fmt::format("vorlan: {}: {}; it returns to its default", file_.string(), what));
+        say_(fmt::format("{}: {}; it returns to its default", file_.string(), what));
         return;
     }
+    std::lock_guard db(dbMutex_);
     const fs::path copy = freeCopyName();
     try {
         SQLite::Statement backup(*db_, "VACUUM INTO ?");
@@ -200,7 +268,7 @@ void SqliteStorage::keepDamaged(const std::string& what) {
     }
     isCopyCurrent_ = true;
     say_(
-        fmt::format("vorlan: {}: {}; a copy of the saved data is kept in {} and only that returns to its "
+        fmt::format("{}: {}; a copy of the saved data is kept in {} and only that returns to its "
                     "default",
                     file_.string(), what, copy.string()));
 }

@@ -90,6 +90,9 @@ public:
     std::function<void()> globals_bntBackRelease;
     /// When the application was suspended during a run, in the calendar's seconds.
     std::optional<std::int64_t> TIME_PAUSED;
+    /// From the fatal hit (or the third strike) until the continue offer or the results: a suspend then opens no
+    /// pause, which would stand in the offer's way, but its time away is still noted in `TIME_PAUSED`.
+    bool isRunEnding = false;
 
     /// The full-screen backdrop that stands behind every scene, made when first asked for.
     Rect& backdrop();

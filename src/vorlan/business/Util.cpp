@@ -67,6 +67,7 @@ void Util::onSystem(SystemInput event) {
     if (event == SystemInput::SUSPEND) {
         if (game_.controller.getStatus() != STATUS_GAMEPLAY) return;
         game_.TIME_PAUSED = game_.calendar.now();
+        if (game_.isRunEnding) return;
         game_.engine.scenes().showOverlay(std::string(scene::GAME_PLAY_PAUSE), true, SceneEffect::FADE, 0ms);
     } else if (event == SystemInput::RESUME) {
         hideStatusbar();

@@ -26,7 +26,7 @@ PowerupStash::PowerupStash(Camera& camera, Point zandrelIcon, bool isTutorial) :
         sprite.x = PARKED.x;
         sprite.y = PARKED.y;
         sprite.isVisible = false;
-        tblStash_[std::size_t(kind - 1)] = &sprite;
+        tblStash_[std::size_t(kind - 1)] = Ref<Powerup>(sprite);
     }
 }
 
@@ -43,8 +43,8 @@ Powerup* PowerupStash::pick(std::int64_t charges) {
     // Two picks within one second of the clock draw the same kind, as every module's draws do.
     game.random.seedFromClockAt(game.calendar.now());
     const int kind = kindOfDraw(game.random.draw(1, 100));
-    Powerup* sprite = tblStash_[std::size_t(kind - 1)];
-    if (!sprite || sprite->isRemoved() || sprite->isVisible) return nullptr;
+    Powerup* sprite = tblStash_[std::size_t(kind - 1)].get();
+    if (!sprite || sprite->isVisible) return nullptr;
     if (kind == POWERUP_ZANDREL && charges >= MAX_ZANDREL) return nullptr;
     sprite->isVisible = true;
     sprite->isTouchable = false;

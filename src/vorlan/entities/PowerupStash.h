@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/display/DisplayObject.h"
 #include "engine/display/Geometry.h"
+#include "vorlan/entities/Powerup.h"
 
 #include <array>
 #include <cstdint>
@@ -8,7 +10,6 @@
 namespace vorlan {
 
 class Camera;
-class Powerup;
 
 /// The power-ups one view offers: a reusable sprite per kind that the run's store allows (all five in a lesson),
 /// the draw of a kind, and the launch of one from where a carrier exploded. The view makes it when it is made; it
@@ -27,11 +28,11 @@ public:
     Powerup* pick(std::int64_t charges);
     /// Picks one and sets it flying from (x, y).
     Powerup* launch(double x, double y, std::int64_t charges);
-    Powerup* sprite(int kind) const { return tblStash_[std::size_t(kind - 1)]; }
+    Powerup* sprite(int kind) const { return tblStash_[std::size_t(kind - 1)].get(); }
 
 private:
     Camera& camera_;
-    std::array<Powerup*, 5> tblStash_{};
+    std::array<Ref<Powerup>, NUM_POWERUP_KINDS> tblStash_{};
 };
 
 }  // namespace vorlan

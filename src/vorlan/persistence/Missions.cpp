@@ -20,7 +20,7 @@ std::string fillIn(std::string text, std::int64_t number) {
 
 Mission& Persistence::getAchievement(const std::string& id) const {
     Mission* mission = missionTable().find(id);
-    if (!mission) throw std::out_of_range("vorlan: there is no mission " + id);
+    if (!mission) throw std::out_of_range("there is no mission " + id);
     return *mission;
 }
 

@@ -6,15 +6,11 @@
 namespace vorlan {
 namespace {
 
-/// The per-run profile statistics, each with a best.
-constexpr std::array<const char*, 6> TBL_PROFILE_STATS{"nScore",     "nScoreBonus", "nTime",
-                                                       "nTimeBonus", "nCombos",     "nCombosBonus"};
-
 /// The box's own record under `key`, for an id that the saved data always holds.
 template <class Record>
 Record& existing(const RecordTable<Record>& table, const std::string& key, const char* what) {
     Record* record = table.find(key);
-    if (!record) throw std::out_of_range("vorlan: there is no " + std::string(what) + " " + key);
+    if (!record) throw std::out_of_range("there is no " + std::string(what) + " " + key);
     return *record;
 }
 
@@ -211,13 +207,7 @@ void Persistence::clear() {
     achievement.setSync(false);
     achievement.save();
 
-    std::vector<std::pair<std::string, StatRecord>> templates;
-    for (std::string_view base : TBL_BASE_STATS) templates.emplace_back(std::string(base), StatRecord{});
-    for (std::string_view base : TBL_BASE_STATS) {
-        templates.emplace_back(std::string(base) + "H", StatRecord{.t = STAT_BEST, .p = std::string(base)});
-        templates.emplace_back(std::string(base) + "Z", StatRecord{.t = STAT_TOTAL, .p = std::string(base)});
-    }
-    replaceAll(templateTable(), templates);
+    replaceAll(templateTable(), statTemplates());
     definitionStats.setSync(false);
     definitionStats.save();
 
@@ -227,13 +217,7 @@ void Persistence::clear() {
     profile.setSync(false);
     profile.save();
 
-    std::vector<std::pair<std::string, StatRecord>> profileStats;
-    for (const char* name : TBL_PROFILE_STATS) {
-        profileStats.emplace_back(name, StatRecord{});
-        profileStats.emplace_back(std::string(name) + "H", StatRecord{.t = STAT_BEST, .p = name});
-    }
-    profileStats.emplace_back("dLastPlayedH", StatRecord{.v = midnight, .t = STAT_BEST, .p = "dLastPlayedH"});
-    replaceAll(statProfileTable(), profileStats);
+    replaceAll(statProfileTable(), profileStatDefaults(midnight));
     statsProfile.setSync(false);
     statsProfile.save();
 

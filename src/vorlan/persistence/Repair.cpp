@@ -57,16 +57,6 @@ void describe(std::vector<std::string>& damage, const std::string& box, const Bo
     }
 }
 
-std::vector<std::pair<std::string, StatRecord>> statTemplates() {
-    std::vector<std::pair<std::string, StatRecord>> templates;
-    for (std::string_view base : TBL_BASE_STATS) {
-        templates.emplace_back(std::string(base), StatRecord{});
-        templates.emplace_back(std::string(base) + "H", StatRecord{.t = STAT_BEST, .p = std::string(base)});
-        templates.emplace_back(std::string(base) + "Z", StatRecord{.t = STAT_TOTAL, .p = std::string(base)});
-    }
-    return templates;
-}
-
 }  // namespace
 
 void Persistence::repair() {
@@ -83,6 +73,7 @@ void Persistence::repair() {
         note(definitionStats, attach(definitionStats, statTemplates(), readStatRecord, isFirstRun));
     }
     bool isStoreUsed = true;
+    bool isMissionsRepaired = false;
     if (!store.view<RecordTable<StoreItem>>()) {
         std::vector<std::pair<std::string, StoreItem>> items;
         for (const StoreItem& item : defaultStore()) items.emplace_back(std::to_string(item.i), item);
@@ -97,18 +88,14 @@ void Persistence::repair() {
     if (!achievement.view<RecordTable<Mission>>()) {
         std::vector<std::pair<std::string, Mission>> missions;
         for (const Mission& mission : generateMissions()) missions.emplace_back(std::to_string(mission.i), mission);
-        note(achievement, attach(achievement, missions, readMission, isFirstRun));
+        const BoxRepair repair = attach(achievement, missions, readMission, isFirstRun);
+        isMissionsRepaired = repair.isMissing || repair.isRebuilt || !repair.keys.empty();
+        note(achievement, repair);
         for (auto& [key, mission] : missionTable().records) mission->i = std::stoi(key);
     }
     if (!statsProfile.view<RecordTable<StatRecord>>()) {
-        std::vector<std::pair<std::string, StatRecord>> records;
-        for (const char* name : {"nScore", "nScoreBonus", "nTime", "nTimeBonus", "nCombos", "nCombosBonus"}) {
-            records.emplace_back(name, StatRecord{});
-            records.emplace_back(std::string(name) + "H", StatRecord{.t = STAT_BEST, .p = name});
-        }
-        records.emplace_back("dLastPlayedH",
-                             StatRecord{.v = calendar_.localMidnight(), .t = STAT_BEST, .p = "dLastPlayedH"});
-        note(statsProfile, attach(statsProfile, records, readStatRecord, isFirstRun));
+        note(statsProfile,
+             attach(statsProfile, profileStatDefaults(calendar_.localMidnight()), readStatRecord, isFirstRun));
     }
     if (!stats.view<RecordTable<StatRecord>>()) {
         std::vector<std::pair<std::string, StatRecord>> records;
@@ -126,6 +113,8 @@ void Persistence::repair() {
     if (!isFirstRun) {
         repairProfile(damage, isStoreUsed);
         repairCurrentMissions(damage);
+        // Missions back at their defaults count again as pending.
+        if (isMissionsRepaired) recount();
     }
     if (!damage.empty()) boxes_.keepDamaged(fmt::format("{}", fmt::join(damage, "; ")));
     for (DataBox* box : repaired) box->save();

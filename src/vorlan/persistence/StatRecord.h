@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vorlan {
 
@@ -39,6 +41,15 @@ constexpr std::array<std::string_view, 17> TBL_BASE_STATS{
     "nCombosTriple",   "nCombosQuad",  "nIdNebula",  "nIcesDestroyed", "nAsteroidsDestroyed",    "nSpaceshipsDestroyed",
     "nPerfectDefense", "nGetPowerups", "nBlackHole", "nDoZandrel",     "nDaysPlayedConsecutive",
 };
+
+/// Named records, in the order the first run writes them.
+using StatTable = std::vector<std::pair<std::string, StatRecord>>;
+
+/// The templates of every statistic, all zero: the base names, then each one's best and total.
+StatTable statTemplates();
+
+/// The profile's statistics of a first run, with `lastPlayed` as the last day counted.
+StatTable profileStatDefaults(std::int64_t lastPlayed);
 
 /// The name without a final "H" or "Z": the statistic a best or a total is made from.
 std::string_view statFamily(std::string_view name);

@@ -7,7 +7,33 @@ namespace {
 
 using Prices = std::vector<std::int64_t>;
 
-/// The prices of 1.19, which 1.21 raised again.
+/// What a step does to the store.
+enum class StorePrices { KEPT, OF_119, SHOT_OF_12, OF_TODAY };
+
+/// One step up from the versions below `version`. Each writes its version and the profile keys it names, then
+/// its prices.
+struct UpgradeStep {
+    double version;
+    StorePrices prices = StorePrices::KEPT;
+    bool isAdsOn = false;
+    bool isLanguageReset = false;
+    bool isUnsynced = false;  ///< The boxes leave the device's backups.
+};
+
+constexpr std::array<UpgradeStep, 10> TBL_UPGRADE_STEPS{{
+    {.version = 1.19, .prices = StorePrices::OF_119},
+    {.version = 1.2, .prices = StorePrices::SHOT_OF_12},
+    {.version = 1.21, .prices = StorePrices::OF_TODAY, .isAdsOn = true},
+    {.version = 1.22},
+    {.version = 1.23},
+    {.version = 1.24, .isLanguageReset = true},
+    {.version = 1.25},
+    {.version = 1.27},
+    {.version = 1.28, .isUnsynced = true},
+    {.version = 1.41},
+}};
+
+/// The prices of the upgrades in 1.19, which 1.21 raised again.
 const std::array<Prices, LAST_UPGRADE>& pricesOf119() {
     static const std::array<Prices, LAST_UPGRADE> TBL_PRICES_119{{
         {40, 80, 250, 1000, 5000},
@@ -18,22 +44,23 @@ const std::array<Prices, LAST_UPGRADE>& pricesOf119() {
     return TBL_PRICES_119;
 }
 
-/// The versions whose upgrade steps run, in order, on data of any version below each.
-constexpr std::array<double, 10> TBL_UPGRADE_VERSIONS{1.19, 1.2, 1.21, 1.22, 1.23, 1.24, 1.25, 1.27, 1.28, 1.41};
+constexpr std::int64_t SHOT_PRICE_OF_12 = 80;
+/// The goods whose prices 1.21 set to today's.
+constexpr std::array<int, 8> TBL_REPRICED_121{STORE_SHIELD,  STORE_HEALTH, STORE_HOLE,   STORE_SLOW,
+                                              STORE_ZANDREL, STORE_SHOT,   STORE_PLANET, STORE_DOUBLE_POWERUP};
 
 }  // namespace
 
 void Persistence::updateDatabase() {
     bool isClamped = false;
     for (int id = LAST_UPGRADE + 1; id <= NUM_STORE_ITEMS; ++id) {
-        StoreItem* item = storeTable().find(std::to_string(id));
-        if (!item) continue;
-        if (item->t > maxStore(id)) {
-            item->t = maxStore(id);
+        StoreItem& item = getStore(std::to_string(id));
+        if (item.t > maxStore(id)) {
+            item.t = maxStore(id);
             isClamped = true;
         }
-        if (item->v > maxStore(id)) {
-            item->v = maxStore(id);
+        if (item.v > maxStore(id)) {
+            item.v = maxStore(id);
             isClamped = true;
         }
     }
@@ -41,30 +68,32 @@ void Persistence::updateDatabase() {
 
     const auto& stored = profile.get("gameVersion");
     const double version = stored.is_number() ? stored.get<double>() : 0;
-    for (double step : TBL_UPGRADE_VERSIONS) {
-        if (version >= step) continue;
-        if (step == 1.28) {
+    for (const UpgradeStep& step : TBL_UPGRADE_STEPS) {
+        if (version >= step.version) continue;
+        if (step.isUnsynced) {
             for (DataBox* box : {&store, &achievement, &definitionStats, &statsProfile, &stats}) {
                 box->setSync(false);
                 box->save();
             }
             profile.setSync(false);
         }
-        profile.set("gameVersion", step);
-        if (step == 1.21) profile.set("ads", true);
-        if (step == 1.24) profile.set("language", deviceLanguage_);
+        profile.set("gameVersion", step.version);
+        if (step.isAdsOn) profile.set("ads", true);
+        if (step.isLanguageReset) profile.set("language", deviceLanguage_);
         profile.save();
 
         auto setPrices = [&](int id, Prices prices) { getStore(std::to_string(id)).p = std::move(prices); };
-        if (step == 1.19) {
+        switch (step.prices) {
+        case StorePrices::KEPT: continue;
+        case StorePrices::OF_119:
             for (int id = 1; id <= LAST_UPGRADE; ++id) setPrices(id, pricesOf119()[id - 1]);
-        } else if (step == 1.2) {
-            setPrices(STORE_SHOT, {80});
-        } else if (step == 1.21) {
+            break;
+        case StorePrices::SHOT_OF_12: setPrices(STORE_SHOT, {SHOT_PRICE_OF_12}); break;
+        case StorePrices::OF_TODAY: {
             const std::vector<StoreItem> today = defaultStore();
-            for (int id : {1, 2, 3, 4, 5, 6, 7, 9}) setPrices(id, today[id - 1].p);
-        } else {
-            continue;
+            for (int id : TBL_REPRICED_121) setPrices(id, today[id - 1].p);
+            break;
+        }
         }
         store.save();
     }

@@ -75,6 +75,7 @@ void ViewPort::build(Group& parent) {
     isGameOver = false;
     numMultiplier = 1;
     game_.trt.timeScaleAll(1);
+    game_.isRunEnding = false;
 
     Persistence& data = game_.controller.getData();
     const std::int64_t best = data.getDecryptedScore();
@@ -95,12 +96,10 @@ void ViewPort::build(Group& parent) {
     for (auto& layer : layers_) layer = &layerGroup_->add<Group>();
 
     hud_ = std::make_unique<Hud>(game_, *hudGroup_, best, isTutorial_);
-    hud_->pauseButton().onTouch([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::BEGAN && !isGameOver && game_.controller.status == STATUS_GAMEPLAY) {
-            game_.controller.showSceneOverlay(STATUS_PAUSE);
-            game_.trt.timeScaleAll(1);
-        }
-        return true;
+    hud_->pauseButton().setOnPress([this](PushButton&) {
+        if (isGameOver || game_.controller.status != STATUS_GAMEPLAY) return;
+        game_.controller.showSceneOverlay(STATUS_PAUSE);
+        game_.trt.timeScaleAll(1);
     });
     combo_ = std::make_unique<ComboMeter>(*this, *hudGroup_, layer(LAYER_PICKUPS));
     ring_ = std::make_unique<MultiplierRing>(game_, *hudGroup_, Star::positionsAround(PLAY_CENTRE));
@@ -538,6 +537,7 @@ void ViewPort::doGameOver(bool fromChallenge) {
     star_->touchOffAll();
     alertVignette_->isVisible = false;
     isGameOver = true;
+    game_.isRunEnding = !isTutorial_;
     listeningTouchEvents(false, true, true);
     star_->explode([this] { offerContinue(); });
 }
@@ -567,6 +567,7 @@ void ViewPort::continueRun(bool ok) {
     }
     listeningTouchEvents(true, true, true);
     isGameOver = false;
+    game_.isRunEnding = false;
     forEachOf(LAYER_PICKUPS, [](DisplayObject& object) {
         if (auto* powerup = dynamic_cast<Powerup*>(&object); powerup && !powerup->isVisible) return;
         if (auto* sprite = dynamic_cast<Sprite*>(&object)) sprite->play();
@@ -598,6 +599,7 @@ void ViewPort::untouchable(double x, double y, double touchX, double touchY, dou
     }
     turnoffCombo();
     ++untouchableStrikes_;
+    if (untouchableStrikes_ >= MAX_STRIKES) game_.isRunEnding = true;
     UntouchableParams params{this, x, y, 0, {}, std::max(0, MAX_STRIKES - untouchableStrikes_), false, true};
     openRunOverlay(STATUS_UNTOUCHABLE, params, true);
     game_.engine.timers().after(CLEAN_DELAY, lifetime(), [this] { screenClean(); });
@@ -616,6 +618,7 @@ void ViewPort::untouchableEnded() {
 
 bool ViewPort::destroy() {
     if (isDestroyed_) return true;
+    game_.isRunEnding = false;
     if (!isGameOver) {
         game_.trt.cancelAll();
         listeningTouchEvents(false, true, true);

@@ -11,6 +11,7 @@
 #include "vorlan/controller/scenes/overlays/Continue.h"
 #include "vorlan/controller/scenes/overlays/Untouchable.h"
 #include "vorlan/controller/scenes/overlays/Zandrel.h"
+#include "vorlan/controller/scenes/pause/GamePlayPause.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<Continue>(scenes, scene::CONTINUE, game);
     add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
     add<Zandrel>(scenes, scene::ZANDREL, game);
+    add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
 }
 
 }  // namespace vorlan
