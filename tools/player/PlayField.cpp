@@ -74,6 +74,7 @@ public:
         }
         return true;
     }
+    bool flush() override { return true; }
     void keepDamaged(const std::string&) override {}
 
 private:
