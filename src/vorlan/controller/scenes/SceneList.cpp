@@ -2,9 +2,11 @@
 
 #include "engine/scenes/Scenes.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/controller/scenes/bonus/Bonus.h"
 #include "vorlan/controller/scenes/boot/LoadingGameIn.h"
 #include "vorlan/controller/scenes/boot/LoadingGameOut.h"
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
+#include "vorlan/controller/scenes/challenge/Challenge.h"
 #include "vorlan/controller/scenes/menus/About.h"
 #include "vorlan/controller/scenes/menus/AchievementJump.h"
 #include "vorlan/controller/scenes/menus/Achievements.h"
@@ -15,6 +17,10 @@
 #include "vorlan/controller/scenes/menus/Reset.h"
 #include "vorlan/controller/scenes/menus/Store.h"
 #include "vorlan/controller/scenes/menus/Unlock.h"
+#include "vorlan/controller/scenes/overlays/Assist.h"
+#include "vorlan/controller/scenes/overlays/Continue.h"
+#include "vorlan/controller/scenes/overlays/Untouchable.h"
+#include "vorlan/controller/scenes/overlays/Zandrel.h"
 #include "vorlan/controller/scenes/pause/GamePlayPause.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 
@@ -45,6 +51,12 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<Unlock>(scenes, scene::UNLOCK, game);
     add<Achievements>(scenes, scene::ACHIEVEMENTS, game);
     add<AchievementJump>(scenes, scene::ACHIEVEMENT_JUMP, game);
+    add<Assist>(scenes, scene::ASSIST, game);
+    add<Bonus>(scenes, scene::BONUS, game);
+    add<Challenge>(scenes, scene::CHALLENGE, game);
+    add<Continue>(scenes, scene::CONTINUE, game);
+    add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
+    add<Zandrel>(scenes, scene::ZANDREL, game);
     add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
 }
 
