@@ -1,19 +1,27 @@
 #include "app/GameApp.h"
 
+#include "app/BuiltInRankingHttp.h"
 #include "engine/devices/Audio.h"
 #include "engine/devices/Http.h"
 #include "engine/devices/Window.h"
 #include "engine/display/Canvas.h"
 #include "vorlan/controller/scenes/SceneList.h"
 
+#include <iostream>
+
 namespace vorlan {
 
 GameApp::GameApp(const AppDevices& devices, const Settings& settings)
     : devices_(devices), engine_(devices.resources, devices.texts), boxes_(devices.storage) {
+    if (settings.rankingUrl.empty()) {
+        builtInRanking_ = std::make_unique<BuiltInRankingHttp>(
+            devices.http, settings.dataDir / RANKING_FILE, settings.scorePass,
+            [](const std::string& line) { std::cerr << "vorlan: " << line << '\n'; });
+    }
     Canvas& canvas = devices.window.canvas();
     engine_.resize(canvas.width(), canvas.height());
     game_ = std::make_unique<Game>(
-        GameDevices{engine_, devices.calendar, devices.audio, devices.http, boxes_, devices.outside, devices.locale,
+        GameDevices{engine_, devices.calendar, devices.audio, http(), boxes_, devices.outside, devices.locale,
                     devices.sounds},
         GameSettings{settings.adKey, settings.scorePass, settings.cashPass, settings.rankingUrl, settings.socialUrl,
                      settings.twitterUrl, settings.facebookUrl, settings.privacyUrl, settings.storeUrl});
@@ -39,7 +47,7 @@ void GameApp::frame(double elapsedMs) {
     events_.clear();
     devices_.window.poll(events_);
     for (const auto& event : events_) engine_.deliver(event);
-    devices_.http.poll();
+    http().poll();
     devices_.audio.update();
     engine_.step(elapsedMs);
 }
