@@ -7,6 +7,8 @@
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
 #include "vorlan/controller/scenes/pause/GamePlayPause.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
+#include "vorlan/controller/scenes/ranking/Profile.h"
+#include "vorlan/controller/scenes/ranking/Ranking.h"
 
 #include <memory>
 
@@ -26,6 +28,8 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<LoadingScene>(scenes, scene::LOADING_SCENE, game);
     add<GamePlay>(scenes, scene::GAME_PLAY, game);
     add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
+    add<Ranking>(scenes, scene::RANKING, game);
+    add<Profile>(scenes, scene::PROFILE, game);
 }
 
 }  // namespace vorlan
