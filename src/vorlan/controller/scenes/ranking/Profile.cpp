@@ -134,6 +134,7 @@ void Profile::buildCountry() {
     countryBlock_->x = area.centre().x;
     countryBlock_->y = area.centre().y + COUNTRY_DROP;
     auto& touch = countryBlock_->add<Rect>(250, 80);
+    touch.fillColor = isOverBoot() ? Color{1, 1, 1, 1} : BLACK;
     touch.alpha = 0.01;
     auto& title = countryBlock_->add<Text>(game_.i18n.getString("countryInformation"),
                                            TextStyle{.size = 18, .color = {1, 1, 1, 1}, .align = TextAlign::CENTER});
