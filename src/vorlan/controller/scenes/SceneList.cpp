@@ -9,6 +9,7 @@
 #include "vorlan/controller/scenes/play/GamePlay.h"
 #include "vorlan/controller/scenes/ranking/Profile.h"
 #include "vorlan/controller/scenes/ranking/Ranking.h"
+#include "vorlan/controller/scenes/results/GamePlayResults.h"
 
 #include <memory>
 
@@ -28,6 +29,7 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<LoadingScene>(scenes, scene::LOADING_SCENE, game);
     add<GamePlay>(scenes, scene::GAME_PLAY, game);
     add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
+    add<GamePlayResults>(scenes, scene::GAME_PLAY_RESULTS, game);
     add<Ranking>(scenes, scene::RANKING, game);
     add<Profile>(scenes, scene::PROFILE, game);
 }
