@@ -103,8 +103,8 @@ void GamePlayResults::create(const std::any& params) {
     isNewBest_ = isRecord(stats, "nScoreH");
 
     Group& view = this->view();
-    countUp_ = std::make_unique<CountUp>(game_, view, CoinFlightStyle{.leg = 400ms, .sparklePeak = 0.7,
-                                                                     .sparkleRise = 100ms});
+    countUp_ =
+        std::make_unique<CountUp>(game_, view, CoinFlightStyle{.leg = 400ms, .sparklePeak = 0.7, .sparkleRise = 100ms});
     missions_ = &view.add<Group>();
     Group& touches = view.add<Group>();
     buildTally(view);
@@ -135,8 +135,8 @@ void GamePlayResults::buildTally(Group& view) {
 
     game_.engine.timers().after(1ms, lifetime(), [this] { game_.playSound(SoundId::GAMEOVER); });
 
-    scoreText_ = &view.add<Text>(" " + formatNumber(score_),
-                                 TextStyle{.size = 125, .color = WHITE, .align = TextAlign::CENTER});
+    scoreText_ =
+        &view.add<Text>(" " + formatNumber(score_), TextStyle{.size = 125, .color = WHITE, .align = TextAlign::CENTER});
     scoreText_->x = area.centre().x;
     scoreText_->y = area.centre().y - 30;
     scoreText_->alpha = 0.3;
@@ -151,7 +151,8 @@ void GamePlayResults::buildTally(Group& view) {
 
     newBest_ = &view.add<Sprite>(infoUtilUi::NEW_RECORD);
     newBest_->xScale = newBest_->yScale = 2;
-    newBest_->x = scoreText_->x + scoreText_->width() * 0.2 + 150;
+    // It comes to rest clear of the score's right end once the score stands at half size.
+    newBest_->x = scoreText_->x + scoreText_->width() * 0.25 + newBest_->width() / 2 + 150;
     newBest_->y = scoreText_->y;
     newBest_->alpha = 0;
     newBest_->isVisible = isNewBest_;
@@ -191,9 +192,9 @@ void GamePlayResults::buildTally(Group& view) {
     doubleBadge_->xScale = doubleBadge_->yScale = 0.1;
     doubleBadge_->alpha = 0;
 
-    bestLine_ = &view.add<Text>(game_.i18n.getString("bestFrontend") + " :" +
-                                    formatNumber(game_.controller.getData().getDecryptedScore()),
-                                TextStyle{.size = 16, .color = WHITE, .align = TextAlign::CENTER});
+    bestLine_ = &view.add<Text>(
+        game_.i18n.getString("bestFrontend") + " :" + formatNumber(game_.controller.getData().getDecryptedScore()),
+        TextStyle{.size = 16, .color = WHITE, .align = TextAlign::CENTER});
     bestLine_->x = area.centre().x;
     bestLine_->y = COINS_ROW_Y;
     bestLine_->alpha = 0;
@@ -367,7 +368,10 @@ void GamePlayResults::reposition(Sprite& sparkle, Ms delay) {
              .delta = true,
              .time = 300ms,
              .delay = delay + Ms(20.0 * static_cast<double>(game_.random.draw(1, 10)))})
-        .to({.alpha = -1, .rotation = turn, .delta = true, .time = Ms(100.0 * static_cast<double>(game_.random.draw(4, 10)))})
+        .to({.alpha = -1,
+             .rotation = turn,
+             .delta = true,
+             .time = Ms(100.0 * static_cast<double>(game_.random.draw(4, 10)))})
         .then([this, &sparkle] { reposition(sparkle, 0ms); });
 }
 
@@ -433,12 +437,13 @@ void GamePlayResults::toggleShare() {
     isShareOn_ = !isShareOn_;
     shareSlide_.cancel();
     const double x = game_.constants.LEFT + (isShareOn_ ? 30 : -30);
-    shareSlide_ = game_.engine.transition(*services_[0])
-                      .to({.x = x, .transition = easing::outBack, .time = 300ms})
-                      .then([this, x] {
-                          shareSlide_ = game_.engine.transition(*services_[1]).to(
-                              {.x = x, .transition = easing::outBack, .time = 300ms});
-                      });
+    shareSlide_ =
+        game_.engine.transition(*services_[0])
+            .to({.x = x, .transition = easing::outBack, .time = 300ms})
+            .then([this, x] {
+                shareSlide_ =
+                    game_.engine.transition(*services_[1]).to({.x = x, .transition = easing::outBack, .time = 300ms});
+            });
 }
 
 void GamePlayResults::shareResult(const std::string& service) {
