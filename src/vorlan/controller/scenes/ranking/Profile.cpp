@@ -168,7 +168,8 @@ void Profile::didShow(const std::any&) {
 void Profile::willHide() {
     game_.globals_bntBackRelease = nullptr;
     if (auto* boot = dynamic_cast<LoadingGameIn*>(parentScene())) boot->overlayEnded();
-    if (auto* ranking = dynamic_cast<Ranking*>(parentScene())) ranking->overlayEnded();
+    auto* ranking = dynamic_cast<Ranking*>(parentScene());
+    if (ranking != nullptr && !isReentering_) ranking->overlayEnded();
 }
 
 void Profile::didHide() {
@@ -256,6 +257,7 @@ void Profile::confirmProfile() {
     if (isOverBoot()) {
         game_.engine.scenes().hideOverlay(this);
     } else {
+        isReentering_ = true;
         game_.setStageVisible(false);
         game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms,
                                         LoadingSceneParams{.scene = std::string(scene::RANKING)});

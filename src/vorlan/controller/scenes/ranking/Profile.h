@@ -50,6 +50,8 @@ private:
     bool isListOpen_ = false;
     bool isPicked_ = false;
     bool isClosing_ = false;
+    /// Confirmed with a change: the ranking screen is entered afresh, so the one beneath takes no back action.
+    bool isReentering_ = false;
 };
 
 }  // namespace vorlan

@@ -174,8 +174,9 @@ void Ranking::didShow(const std::any&) {
     game_.controller.setStatus(STATUS_MENU);
 }
 
-void Ranking::didHide() {
-    game_.globals_bntBackRelease = [this] { goMenu(); };
+void Ranking::willHide() {
+    // The next screen sets its own back action; this one must not outlive the screen.
+    game_.globals_bntBackRelease = nullptr;
 }
 
 void Ranking::overlayEnded() {

@@ -42,7 +42,7 @@ public:
     void create(const std::any& params) override;
     void willShow(const std::any& params) override;
     void didShow(const std::any& params) override;
-    void didHide() override;
+    void willHide() override;
 
     /// The profile overlay has closed: the back key leads to the menu again.
     void overlayEnded();

@@ -228,7 +228,8 @@ void GamePlayResults::tallyRow(std::size_t index, std::int64_t sum) {
                     const double home = shown.badge->x;
                     game_.engine.transition(*shown.badge)
                         .to({.x = home - 30, .alpha = 1, .transition = easing::inQuad, .time = 100ms})
-                        .then([this, index] {
+                        .then([this, index, watch] {
+                            if (!watch.isAlive()) return;
                             game_.playSound(TBL_BONUS_ROWS[index].sound);
                             ghost(*rows_[index].badge, rows_[index].group->width() + 15, 0.5);
                         })
@@ -257,11 +258,7 @@ void GamePlayResults::tallyRow(std::size_t index, std::int64_t sum) {
 }
 
 void GamePlayResults::doubleCoins() {
-    auto watch = tally_.watch();
-    const auto transferLater = [this, watch](Ms wait) {
-        game_.engine.timers().after(wait, tally_, [this] { transfer(); });
-        (void)watch;
-    };
+    const auto transferLater = [this](Ms wait) { game_.engine.timers().after(wait, tally_, [this] { transfer(); }); };
     if (codAssist_ != DOUBLE_COINS) {
         countUp_->countTo(*coinsValue_, static_cast<double>(coinsEarned_), 500ms,
                           [transferLater] { transferLater(300ms); });
