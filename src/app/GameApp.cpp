@@ -25,6 +25,7 @@ GameApp::GameApp(const AppDevices& devices, const Settings& settings)
                     devices.sounds},
         GameSettings{settings.adKey, settings.scorePass, settings.cashPass, settings.rankingUrl, settings.socialUrl,
                      settings.twitterUrl, settings.facebookUrl, settings.privacyUrl, settings.storeUrl});
+    game_->controller.setSpawner(&spawner_);
     engine_.onEndOfFrame(lifetime_, [this] { boxes_.endFrame(); });
     engine_.onSystem(lifetime_, [this](SystemInput event) {
         if (event == SystemInput::SUSPEND || event == SystemInput::CLOSE) boxes_.commit();

@@ -6,6 +6,7 @@
 #include "engine/devices/Http.h"
 #include "engine/devices/Locale.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/entities/EntitySpawner.h"
 
 #include <memory>
 
@@ -67,6 +68,7 @@ private:
     Engine engine_;
     Boxes boxes_;
     std::unique_ptr<Game> game_;
+    EntitySpawner spawner_;
     Lifetime lifetime_;
     std::vector<InputEvent> events_;
     bool hasExited_ = false;

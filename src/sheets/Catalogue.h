@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 
 #include "sheets/SheetInfo.h"
 #include "sheets/infoAchievements.h"
@@ -23,5 +24,12 @@ inline constexpr std::array<const SheetInfo*, 11> TBL_SHEETS{
     &infoNebula::INFO,       &infoNebulaIntro::INFO,  &infoObstacles::INFO, &infoScenario::INFO,
     &infoStar::INFO,         &infoUtilGameplay::INFO, &infoUtilUi::INFO,
 };
+
+/// The catalogue's entry of a sheet.
+constexpr const SheetInfo& infoOf(const Sheet& sheet) {
+    for (const SheetInfo* info : TBL_SHEETS)
+        if (&info->sheet == &sheet) return *info;
+    throw std::invalid_argument("vorlan: a sheet outside the catalogue");
+}
 
 }  // namespace vorlan

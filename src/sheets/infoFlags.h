@@ -5,7 +5,7 @@
 /// The flags of the country table, frame k for row k; row 1, the no-country row, shows a plain white banner.
 namespace vorlan::infoFlags {
 
-/// One frame per row of the country table, in its order.
+/// One frame per row of the country table (lib/CountryTable.h), in its order; the baker checks that they agree.
 inline constexpr int COUNTRY_ROWS = 250;
 
 inline constexpr Sheet SHEET{"images/ui/scnFlags.png", COUNTRY_ROWS};

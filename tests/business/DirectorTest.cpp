@@ -30,7 +30,9 @@ TEST(Controller, StatusMovesOnlyWhereTheTableAllowsAndStartsItsMusic) {
              {STATUS_GAMEPLAY, STATUS_HELP, true, true, 0},
              {STATUS_RESULTS, STATUS_CHALLENGE, false, false, 0},
          }) {
-        if (accepted && from != to) EXPECT_EQ(Controller::entryMusic(from, to), music) << from << " to " << to;
+        if (accepted && from != to) {
+            EXPECT_EQ(Controller::entryMusic(from, to), music) << from << " to " << to;
+        }
         TestGame field;
         Controller& director = field.game.controller;
         director.status = from;

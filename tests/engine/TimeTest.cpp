@@ -1,5 +1,6 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Text.h"
 #include "support/Playfield.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,27 @@ TEST(Sprite, PlaysInWallTimeReportsTheEndOnceAndKeepsItsSequence) {
     EXPECT_EQ(sprite.sequence(), "e");
     EXPECT_EQ(sprite.frame(), 4);
     EXPECT_DOUBLE_EQ(sprite.width(), 20);
+}
+
+}  // namespace
+}  // namespace vorlan::test
+
+namespace vorlan::test {
+namespace {
+
+TEST(Text, IsSetAgainOnlyWhenItChanges) {
+    Playfield field;
+    auto& label = field.root.add<Text>("Score", TextStyle{.size = 12});
+    for (int frame = 0; frame < 3; ++frame) field.engine.draw(field.canvas);
+    EXPECT_EQ(field.texts.renders, 1);
+    EXPECT_EQ(field.canvas.texturesMade, 1);
+    label.setText("Score");
+    field.engine.draw(field.canvas);
+    EXPECT_EQ(field.texts.renders, 1);
+    label.setText("Scores");
+    field.engine.draw(field.canvas);
+    EXPECT_EQ(field.texts.renders, 2);
+    EXPECT_EQ(field.canvas.texturesMade, 2);
 }
 
 }  // namespace

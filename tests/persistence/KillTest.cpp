@@ -24,10 +24,15 @@ int rounds() {
 
 /// Plays `frames` in a copy of this process on the game's data folder and kills it with SIGKILL at a random moment,
 /// as a power cut would; then the data is opened again and handed to `check`.
+/// Kills the player's copy at random moments, `rounds()` times, and more while `seenEnough` says the rounds have not
+/// yet reached what the test is about: on a busy machine fewer frames fit before a kill.
 void killAtRandom(SavedGame& game, const std::function<void(Persistence&, std::mt19937&)>& frames,
-                  const std::function<void(Persistence&)>& check) {
+                  const std::function<void(Persistence&)>& check, const std::function<bool()>& seenEnough = {}) {
     std::mt19937 random(2024);
-    for (int round = 0; round < rounds(); ++round) {
+    const auto more = [&](int round) {
+        return round < rounds() || (seenEnough && !seenEnough() && round < rounds() * 10);
+    };
+    for (int round = 0; more(round); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         game.close();
         const unsigned seed = random();
@@ -172,7 +177,8 @@ TEST(Kill, LeavesAResetWholeOrUndone) {
             EXPECT_TRUE(now == played || now == fresh) << "coins " << now.cash << ", shots " << now.shots
                                                        << ", mission 1 " << now.missionOne << ", best " << now.best;
             resets += now == fresh;
-        });
+        },
+        [&] { return resets > 0; });
     EXPECT_GT(resets, 0) << "no reset was ever committed";
 }
 

@@ -1,9 +1,11 @@
 #include "HeadlessCanvas.h"
+#include "JpegFile.h"
 #include "platform/images/Image.h"
 #include "support/Folders.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 namespace vorlan::test {
@@ -140,6 +142,10 @@ TEST_F(GlCanvas, BatchesConsecutiveQuadsThatShareEverything) {
         quad.monotone = Monotone{{1, 0, 0, 1}, strength};
         return quad;
     };
+    auto below = [](DrawQuad quad) {
+        for (auto& corner : quad.corners) corner.y += HEIGHT;
+        return quad;
+    };
     struct Case {
         const char* name;
         std::vector<DrawQuad> quads;
@@ -153,6 +159,9 @@ TEST_F(GlCanvas, BatchesConsecutiveQuadsThatShareEverything) {
              Case{"a solid between textures", {textured(0, red), solid(1), textured(2, red)}, 3},
              Case{"monotone of two strengths", {monotone(0, 1), monotone(1, 1), monotone(2, 0.5)}, 2},
              Case{"invisible quads", {solid(0), rect(1, 0, 1, 1, {1, 1, 1, 0}), solid(2)}, 1},
+             Case{"quads off the frame",
+                  {solid(0), textured(-5, red), textured(WIDTH, blue), below(monotone(0, 1)), solid(2)},
+                  1},
          }) {
         canvas().begin(BLACK);
         for (const auto& quad : quads) canvas().draw(quad);
@@ -210,6 +219,28 @@ TEST_F(GlCanvas, LoadsPicturesPremultiplied) {
     canvas().end();
     EXPECT_TRUE(near(at(60, 40), {128, 128, 128, 255})) << "half-transparent white over black";
     EXPECT_FALSE(canvas().loadImage(folder / "missing.png"));
+}
+
+TEST_F(GlCanvas, LoadsPhotographsAndRefusesWhatIsNoPicture) {
+    TempDir folder;
+    writeSolidJpeg(folder / "photo.jpg", 16, 8, 40, 160, 220);
+    const auto photo = canvas().loadImage(folder / "photo.jpg");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->width(), 16);
+    EXPECT_EQ(photo->height(), 8);
+    auto quad = rect(0, 0, WIDTH, HEIGHT, WHITE, Fill::TEXTURE);
+    quad.texture = photo.get();
+    canvas().begin(BLACK);
+    canvas().draw(quad);
+    canvas().end();
+    EXPECT_TRUE(near(at(60, 40), {40, 160, 220, 255}, 4));
+
+    for (const char* name : {"header.jpg", "scan.jpg"}) std::filesystem::copy_file(folder / "photo.jpg", folder / name);
+    std::filesystem::resize_file(folder / "header.jpg", 40);
+    std::filesystem::resize_file(folder / "scan.jpg", std::filesystem::file_size(folder / "photo.jpg") - 8);
+    { std::ofstream(folder / "words.png") << "not a picture"; }
+    for (const char* name : {"header.jpg", "scan.jpg", "words.png"})
+        EXPECT_FALSE(canvas().loadImage(folder / name)) << name;
 }
 
 TEST_F(GlCanvas, RefusesTexturesItCannotHold) {

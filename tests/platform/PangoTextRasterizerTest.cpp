@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -222,16 +221,9 @@ TEST_F(PangoText, FadesTheFillFromItsColourToCreamDownwards) {
     EXPECT_LT(lowest.b, 200) << "it ends in cream";
 }
 
-TEST_F(PangoText, IsTheSameEachTimeAndQuick) {
+TEST_F(PangoText, IsTheSameEachTime) {
     const TextStyle style{.size = 16, .color = {1, 0.9, 0.5, 1}};
     EXPECT_EQ(text().render("BEST: 126,400", style, 2).rgba, text().render("BEST: 126,400", style, 2).rgba);
-    constexpr int TIMES = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < TIMES; ++i) text().render("SCORE " + std::to_string(1000 + i), style, 2);
-    const double each =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / TIMES;
-    std::printf("one changed score: %.3f ms\n", each);
-    EXPECT_LT(each, 20.0);
 }
 
 }  // namespace

@@ -13,14 +13,16 @@ class Canvas;
 
 enum class TouchPhase : std::uint8_t { BEGAN, MOVED, ENDED, CANCELLED };
 
-/// A finger (or the left mouse button, id 0) on the window, in window pixels.
+/// A finger (or the left mouse button, id 0) on the window, in the canvas's pixels: the window has already taken
+/// off its black bars and its scale.
 struct PointerInput {
     int id = 0;
     TouchPhase phase = TouchPhase::BEGAN;
     Point position;
 };
 
-/// A key by the game's name for it: "back", "volumeUp", "volumeDown", "enter", "backspace", "paste".
+/// A key by the game's name for it: "back", "volumeUp", "volumeDown", "enter", "backspace", "paste". Only
+/// "backspace" repeats while held. "paste" going down is followed by the pasted text as a `TextInput`.
 struct KeyInput {
     std::string name;
     bool isDown = true;
@@ -31,6 +33,7 @@ struct TextInput {
     std::string text;
 };
 
+/// SUSPEND follows a CANCELLED for each finger that was down; CLOSE comes once.
 enum class SystemInput : std::uint8_t { SUSPEND, RESUME, MEMORY_WARNING, CLOSE };
 
 using InputEvent = std::variant<PointerInput, KeyInput, TextInput, SystemInput>;

@@ -12,8 +12,10 @@ namespace vorlan {
 ///     {"sheetContentWidth": 89, "sheetContentHeight": 127, "frames": [{"x": 0, "y": 103, "width": 22,
 ///      "height": 24, "sourceX": 5, "sourceY": 4, "sourceWidth": 32, "sourceHeight": 32}, ...]}
 ///
-/// An untrimmed frame has no source fields. A plain picture is a sheet of one frame. A uniform grid of frames
-/// needs no definition: it names the size of its frames and how many stand in a row, left to right, then down.
+/// An untrimmed frame has no source fields. A plain picture is a sheet of one frame. Beside the frames stands
+/// "frameIndex", each frame's name and number (`{"scnAchievements/0000": 1, ...}`); the game draws by number only. A
+/// uniform grid of frames needs no definition: it names the size of its frames and how many stand in a row, left to
+/// right, then down.
 struct Sheet {
     std::string_view image;  ///< From the resource folder, such as "images/ui/scnButtons.png".
     int frameCount = 1;

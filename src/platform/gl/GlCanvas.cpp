@@ -35,12 +35,26 @@ GLuint textureId(const Texture* texture) {
 
 }  // namespace
 
+bool GlCanvas::outside(const DrawQuad& quad) const {
+    double left = quad.corners[0].x;
+    double right = left;
+    double top = quad.corners[0].y;
+    double bottom = top;
+    for (const Point& corner : quad.corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    return right <= 0 || bottom <= 0 || left >= width_ || top >= height_;
+}
+
 GlCanvas::GlCanvas(int width, int height, std::function<void()> show)
     : width_(width), height_(height), show_(std::move(show)) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (width <= 0 || height <= 0 || width > largest || height > largest)
-        throw std::runtime_error("vorlan: a frame of " + std::to_string(width) + " x " + std::to_string(height) +
+        throw std::runtime_error("a frame of " + std::to_string(width) + " x " + std::to_string(height) +
                                  " pixels is more than this GL driver can draw (at most " + std::to_string(largest) +
                                  "); choose a smaller --size");
 
@@ -56,7 +70,7 @@ GlCanvas::GlCanvas(int width, int height, std::function<void()> show)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error(
-            "vorlan: this GL driver cannot draw into a picture; install Mesa's drivers "
+            "this GL driver cannot draw into a picture; install Mesa's drivers "
             "(libgl1-mesa-dri) or update the graphics driver");
 
     std::vector<GLushort> indices;
@@ -104,6 +118,9 @@ void GlCanvas::buildPrograms() {
             glUniform1i(program.uniform("uTexture"), TEXTURE_UNIT);
             glUniform1i(program.uniform("uMask"), MASK_UNIT);
             glUniform2f(program.uniform("uScreen"), float(width_), float(height_));
+            uniforms_.push_back({program.uniform("uScreenToMask"), program.uniform("uMonotone"),
+                                 program.uniform("uInner"), program.uniform("uOuter"), program.uniform("uCentre"),
+                                 program.uniform("uRadii"), program.uniform("uAspect"), program.uniform("uRingInner")});
         }
     }
     presentProgram_ =
@@ -158,7 +175,7 @@ void GlCanvas::begin(Color background) {
 }
 
 void GlCanvas::draw(const DrawQuad& quad) {
-    if (quad.color.a <= 0) return;
+    if (quad.color.a <= 0 || outside(quad)) return;
     Batch next{.program = int(quad.fill) * 2 + (quad.mask ? 1 : 0)};
     if (quad.fill == Fill::TEXTURE) {
         if (!quad.texture) return;
@@ -196,22 +213,22 @@ void GlCanvas::draw(const DrawQuad& quad) {
 }
 
 void GlCanvas::bindBatch() {
-    const GlProgram& program = *programs_[std::size_t(batch_.program)];
-    program.use();
+    programs_[std::size_t(batch_.program)]->use();
+    const Uniforms& uniform = uniforms_[std::size_t(batch_.program)];
     glActiveTexture(GL_TEXTURE0 + MASK_UNIT);
     glBindTexture(GL_TEXTURE_2D, batch_.mask);
     glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
     const auto& m = batch_.screenToMask;
     const std::array<float, 9> screenToMask{m[0], m[1], 0, m[2], m[3], 0, m[4], m[5], 1};
-    glUniformMatrix3fv(program.uniform("uScreenToMask"), 1, GL_FALSE, screenToMask.data());
-    glUniform4fv(program.uniform("uMonotone"), 1, batch_.monotone.data());
-    glUniform4fv(program.uniform("uInner"), 1, batch_.gradientColors.data());
-    glUniform4fv(program.uniform("uOuter"), 1, batch_.gradientColors.data() + 4);
-    glUniform2fv(program.uniform("uCentre"), 1, batch_.gradientShape.data());
-    glUniform2fv(program.uniform("uRadii"), 1, batch_.gradientShape.data() + 2);
-    glUniform1f(program.uniform("uAspect"), batch_.gradientShape[4]);
-    glUniform1f(program.uniform("uRingInner"), batch_.ringInner);
+    glUniformMatrix3fv(uniform.screenToMask, 1, GL_FALSE, screenToMask.data());
+    glUniform4fv(uniform.monotone, 1, batch_.monotone.data());
+    glUniform4fv(uniform.inner, 1, batch_.gradientColors.data());
+    glUniform4fv(uniform.outer, 1, batch_.gradientColors.data() + 4);
+    glUniform2fv(uniform.centre, 1, batch_.gradientShape.data());
+    glUniform2fv(uniform.radii, 1, batch_.gradientShape.data() + 2);
+    glUniform1f(uniform.aspect, batch_.gradientShape[4]);
+    glUniform1f(uniform.ringInner, batch_.ringInner);
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);

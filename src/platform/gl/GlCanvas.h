@@ -62,8 +62,15 @@ private:
         friend bool operator==(const Batch&, const Batch&) = default;
     };
 
+    /// Where a program keeps each value of a batch; looked up once, as a lookup by name costs more than a draw.
+    struct Uniforms {
+        GLint screenToMask, monotone, inner, outer, centre, radii, aspect, ringInner;
+    };
+
     static constexpr int MAX_QUADS = 2048;
 
+    /// Whether the quad lies wholly off the frame, so that drawing it would cost a batch and show nothing.
+    bool outside(const DrawQuad& quad) const;
     void buildPrograms();
     void warmUp();
     void flush();
@@ -79,6 +86,7 @@ private:
     GLuint indexBuffer_ = 0;
     GLuint presentBuffer_ = 0;
     std::vector<std::unique_ptr<GlProgram>> programs_;  ///< Fill by fill, each without and then with a mask.
+    std::vector<Uniforms> uniforms_;                    ///< Of each program.
     std::unique_ptr<GlProgram> presentProgram_;
     std::vector<Vertex> vertices_;
     Batch batch_;

@@ -21,7 +21,7 @@ GLuint compile(std::string_view name, GLenum kind, std::string_view source) {
     glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &written, log.data());
     log.resize(static_cast<std::size_t>(written));
     glDeleteShader(shader);
-    throw std::runtime_error("vorlan: the " + std::string(name) + " shader does not compile on this GL driver: " + log);
+    throw std::runtime_error("the " + std::string(name) + " shader does not compile on this GL driver: " + log);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (!linked) {
         glDeleteProgram(program_);
-        throw std::runtime_error("vorlan: the " + std::string(name) + " shader does not link on this GL driver");
+        throw std::runtime_error("the " + std::string(name) + " shader does not link on this GL driver");
     }
 }
 

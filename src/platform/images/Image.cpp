@@ -2,6 +2,8 @@
 
 #include <jpeglib.h>
 
+#include <jerror.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -39,14 +41,21 @@ std::optional<Image> decodePng(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-// libjpeg reports a fatal error by calling this, which must not return.
+// libjpeg reports a fatal error through `error_exit`, which must not return, and prints its warnings unless told
+// otherwise. A file cut short still decodes, with grey for what is missing: only a warning says so.
 struct JpegError {
     jpeg_error_mgr manager;
     std::jmp_buf escape;
+    bool cutShort = false;
 };
 
 [[noreturn]] void leaveJpeg(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->escape, 1);
+}
+
+void noteJpegWarning(j_common_ptr info, int level) {
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    if (level < 0 && error->manager.msg_code == JWRN_JPEG_EOF) error->cutShort = true;
 }
 
 std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes) {
@@ -54,6 +63,7 @@ std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes) {
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = leaveJpeg;
+    error.manager.emit_message = noteJpegWarning;
     // Only plain data lives across the jump: the image is made after the last point that can fail.
     std::vector<std::uint8_t> rgba;
     if (setjmp(error.escape)) {
@@ -71,6 +81,10 @@ std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes) {
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
+    if (error.cutShort) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
     Image image{static_cast<int>(info.output_width), static_cast<int>(info.output_height), std::move(rgba)};
     jpeg_destroy_decompress(&info);
     return image;

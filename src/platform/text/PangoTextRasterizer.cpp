@@ -1,5 +1,6 @@
 #include "platform/text/PangoTextRasterizer.h"
 
+#include "platform/sanitizer/LibraryLeaks.h"
 #include "platform/text/MakeTextRasterizer.h"
 #include "platform/text/TextSanitizer.h"
 #include "platform/text/Typefaces.h"
@@ -92,10 +93,13 @@ PangoTextRasterizer::PangoTextRasterizer() {
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context_, FALSE);
+    keepLibrariesForLeakReports();
 }
 
 PangoTextRasterizer::~PangoTextRasterizer() {
     g_object_unref(context_);
+    // The map's caches and its fonts hold each other; only this lets the typefaces go.
+    pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap_));
     g_object_unref(fontMap_);
 }
 

@@ -56,7 +56,7 @@ FcConfig* Typefaces::makeFontSet() {
         const auto name = reinterpret_cast<const FcChar8*>(file.c_str());
         if (FcConfigAppFontAddFile(config, name) || typeface.package.empty()) continue;
         FcConfigDestroy(config);
-        throw std::runtime_error("vorlan: " + file.string() + ": the typeface is missing; install the package " +
+        throw std::runtime_error(file.string() + ": the typeface is missing; install the package " +
                                  std::string(typeface.package));
     }
     return config;

@@ -1,9 +1,13 @@
 #include "platform/window/SdlWindow.h"
 
+#include <epoxy/gl.h>
+
 #include "platform/gl/Letterbox.h"
 #include "platform/images/Image.h"
+#include "platform/sanitizer/LibraryLeaks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -17,6 +21,9 @@ namespace {
 constexpr double NARROWEST_ASPECT = 4.0 / 3.0;
 constexpr double WIDEST_ASPECT = 20.0 / 9.0;
 constexpr int FIRST_FINGER = 1;  ///< Id 0 is the mouse's.
+/// Without a graphics card a frame larger than this cannot hold 60 frames a second; in a window it is drawn smaller
+/// and scaled up on the way to the screen. Off screen every frame has the pixels that were asked for.
+constexpr double SOFTWARE_FRAME_PIXELS = 1280.0 * 800.0;
 
 struct FrameSize {
     int width;
@@ -29,13 +36,27 @@ FrameSize visibleArea(int width, int height) {
     return {width, int(width / aspect + 0.5)};
 }
 
+bool drawsInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("Software") != std::string::npos;
+}
+
+FrameSize affordable(FrameSize frame) {
+    const double pixels = double(frame.width) * frame.height;
+    if (pixels <= SOFTWARE_FRAME_PIXELS || !drawsInSoftware()) return frame;
+    const double scale = std::sqrt(SOFTWARE_FRAME_PIXELS / pixels);
+    return {int(frame.width * scale), int(frame.height * scale)};
+}
+
 std::string sdlError() {
     return SDL_GetError();
 }
 
 void setIcon(SDL_Window* window, const std::filesystem::path& png) {
     auto image = readImage(png);
-    if (!image) throw std::runtime_error("vorlan: " + png.string() + ": cannot read the icon; reinstall the game");
+    if (!image) throw std::runtime_error(png.string() + ": cannot read the icon; reinstall the game");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
                                                               image->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
@@ -46,13 +67,19 @@ void setIcon(SDL_Window* window, const std::filesystem::path& png) {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless) {
-    if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A headless window before this one in the same program must not make this one headless too.
+    if (headless_)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Fingers arrive as fingers; a copy as mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The tap that brings the game back is a tap in the game, as it is on a phone.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error("vorlan: cannot open a window, there is no display (" + sdlError() +
+        throw std::runtime_error("cannot open a window, there is no display (" + sdlError() +
                                  "); start the game on a desktop, or set DISPLAY to a running X server");
     }
 
@@ -71,10 +98,11 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
         const std::string why = sdlError();
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("vorlan: no OpenGL ES 2 for the window (" + why +
+        throw std::runtime_error("no OpenGL ES 2 for the window (" + why +
                                  "); install Mesa's drivers (libgles2, libegl1, libgl1-mesa-dri) or a GPU driver");
     }
     SDL_GL_MakeCurrent(window_, context_);
+    keepLibrariesForLeakReports();
     SDL_GL_SetSwapInterval(1);
 
     try {
@@ -86,7 +114,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
             width = std::max(1, options.size.width);
             height = std::max(1, options.size.height);
         }
-        const FrameSize frame = visibleArea(width, height);
+        const FrameSize visible = visibleArea(width, height);
+        const FrameSize frame = headless_ ? visible : affordable(visible);
         canvas_ = std::make_unique<GlCanvas>(frame.width, frame.height, [this] { show(); });
     } catch (...) {
         SDL_GL_DeleteContext(context_);
@@ -252,7 +281,9 @@ void SdlWindow::translateKey(const SDL_KeyboardEvent& event, std::vector<InputEv
     case SDLK_KP_ENTER: name = "enter"; break;
     case SDLK_BACKSPACE: name = "backspace"; break;
     case SDLK_v:
-        if (event.keysym.mod & KMOD_CTRL) name = "paste";
+        // Ctrl may be let go first; the key that went down as paste comes up as paste.
+        if (isDown ? (event.keysym.mod & KMOD_CTRL) != 0 : pasteHeld_) name = "paste";
+        if (!event.repeat) pasteHeld_ = isDown && name;
         break;
     default: break;
     }

@@ -55,6 +55,7 @@ private:
     bool focused_ = true;
     bool shown_ = true;
     bool closed_ = false;
+    bool pasteHeld_ = false;
     std::chrono::steady_clock::time_point nextFrame_{};
 };
 

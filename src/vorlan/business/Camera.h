@@ -6,6 +6,7 @@
 #include "vorlan/persistence/StatRecord.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     std::vector<ObstacleRef> tblStashTap;
     /// The live entities of this view.
     LiveCounts counts;
+    /// The hover-grid point that each live spaceship holds, by the ship's id; ids come from `numShipIds`.
+    std::map<int, int> tblPositions;
+    int numShipIds = 0;
 
     /// A draw layer, 1 to 7, to make entities in.
     virtual Group& layer(int number) = 0;

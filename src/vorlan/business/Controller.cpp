@@ -14,7 +14,7 @@ constexpr const char* WAVE_TABLE = "data/waves_gameplay.json";
 
 }  // namespace
 
-Controller::Controller(Game& game) : game_(game) {}
+Controller::Controller(Game& game) : ai(game.random), game_(game), launcher_(game, *this) {}
 
 Controller::~Controller() = default;
 
@@ -25,11 +25,9 @@ void Controller::init() {
     if (table.is_discarded() || !table.is_array()) {
         throw std::runtime_error(std::string(WAVE_TABLE) + ": not a JSON list of sets; mend it or build it again");
     }
+    waves_ = WaveTable::parse(table, WAVE_TABLE);
     waveTable_ = std::move(table);
-    if (launchTimer_) launchTimer_->removeSelf();
-    launchTimer_ = &game_.engine.stage().add<Group>();
-    launchTimer_->x = launchTimer_->y = -1000;
-    launchTimer_->isVisible = false;
+    launcher_.setTable(&waves_);
     data_ = std::make_unique<Persistence>(game_.boxes, game_.ciphers, game_.calendar,
                                           I18N::chooseLanguage(std::nullopt, game_.locale),
                                           [this](std::string_view key) { return game_.i18n.getString(key); });

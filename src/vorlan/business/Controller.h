@@ -1,6 +1,10 @@
 #pragma once
 
+#include "vorlan/business/AI.h"
+#include "vorlan/business/Launcher.h"
+#include "vorlan/business/RunDirector.h"
 #include "vorlan/business/Status.h"
+#include "vorlan/business/WaveTable.h"
 
 #include <any>
 #include <memory>
@@ -9,21 +13,21 @@
 
 namespace vorlan {
 
+class Camera;
 class Game;
-class Group;
 class Persistence;
-class RunDirector;
+class Spawner;
 
 /// The game director: it holds the game status, decides which status may follow which, starts the music of a
 /// status and opens the overlay of a status. The wave launcher, the tutorial driver and the mission checks are its
 /// other duties. One lives as long as the game.
-class Controller {
+class Controller final : public RunDirector {
 public:
-    static constexpr int NUM_MAX_STAGES = 4;
-    static constexpr int NUM_MAX_WAVELETS = 3;
+    static constexpr int NUM_MAX_STAGES = Launcher::NUM_MAX_STAGES;
+    static constexpr int NUM_MAX_WAVELETS = Launcher::NUM_MAX_WAVELETS;
 
     explicit Controller(Game& game);
-    ~Controller();
+    ~Controller() override;
 
     /// The nebula the launcher is in; 1 at every run start.
     int numCurrentNebula = 1;
@@ -35,6 +39,21 @@ public:
     bool isActiveLaunch = false;
     /// The star was hit in the current wavelet.
     bool isHittedStar = false;
+    /// The difficulty of the run.
+    AI ai;
+
+    /// Starts the launcher for a normal run in `camera`.
+    void start(Camera& camera) override { launcher_.start(camera); }
+    /// A lesson of the tutorial makes its own obstacles; the launcher stays still.
+    void startHowToPlay(Camera&) override {}
+    /// Holds the launcher for the special move.
+    void doZandrel() override { launcher_.doZandrel(); }
+    void setActiveLaunch(bool isActive) override { isActiveLaunch = isActive; }
+    int chooseJumpPos() override { return ai.chooseJumpPos(); }
+    void resetWaveletStats() { isHittedStar = false; }
+    /// Who makes the entities that the launcher asks for.
+    void setSpawner(Spawner* spawner) { launcher_.setSpawner(spawner); }
+    const Launcher& launcher() const { return launcher_; }
 
     /// True when `next` differs from the current status and may follow it.
     bool validateNextStatus(int next) const;
@@ -46,14 +65,15 @@ public:
     bool showSceneOverlay(int status, std::any params = {}, bool force = false);
 
     /// Reads the wave table and makes a new saved-data object, replacing those of an earlier call. A wave table
-    /// that is missing or is not JSON ends the program with one line that says so.
+    /// that is missing, is not JSON or holds a value out of place ends the program with one line that says where.
     void init();
     /// The saved data of the latest `init`; ask for it at the moment of use, since `init` replaces it.
     Persistence& getData() const { return *data_; }
     bool hasData() const { return data_ != nullptr; }
     const nlohmann::json& waveTable() const { return waveTable_; }
+    const WaveTable& waves() const { return waves_; }
     /// The wave launcher, which starts runs and lessons in a view.
-    RunDirector* director() const { return director_; }
+    RunDirector* director() { return this; }
 
     /// The music that entering `next` from `current` starts, 0 for none.
     static int entryMusic(int current, int next);
@@ -61,10 +81,9 @@ public:
 private:
     Game& game_;
     nlohmann::json waveTable_;
-    /// The invisible object on which the launcher's game-time waits run.
-    Group* launchTimer_ = nullptr;
+    WaveTable waves_;
+    Launcher launcher_;
     std::unique_ptr<Persistence> data_;
-    RunDirector* director_ = nullptr;
 };
 
 }  // namespace vorlan

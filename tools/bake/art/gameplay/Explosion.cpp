@@ -70,8 +70,9 @@ Image paintExplosion(const Studio& studio, Burst burst, int kind, int frame, int
     bool frozen = burst == Burst::ICE, hostile = burst == Burst::SHIP;
     int seed = 5 + 11 * kind + (frozen ? 40 : 0) + (hostile ? 80 : 0);
     Box box = studio.box();
-    // The burst is laid out for a box of 120 points.
-    float k = studio.width / 120;
+    // The burst is laid out for 120 points and drawn smaller in its box, which keeps the sheet within bounds;
+    // the game scales it up.
+    float k = studio.width / 120 * .7f;
     float t = (float(frame) + .5f) / float(count) * .97f, spread = 1 - (1 - t) * (1 - t) * (1 - t);
     const Ramp& fire = frozen ? FROST : hostile ? HOSTILE : FIRE;
     Color glow = frozen ? FROST_GLOW : hostile ? HOSTILE_GLOW : FIRE_GLOW;

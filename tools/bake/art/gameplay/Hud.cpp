@@ -73,12 +73,12 @@ Image comboBadge(const Studio& studio, int level, int frame) {
 Image lightRay(const Studio& studio, int seed) {
     Box box = studio.box();
     auto streaks = studio.sampler(Noise::FBM, 6 + float(seed), 30 + seed);
-    float length = studio.width, spread = studio.height * (.32f + .035f * float(seed));
+    float length = studio.width, spread = studio.height * (.36f + .04f * float(seed));
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float x, float y) {
         float t = std::clamp(x / length + .5f, 0.f, 1.f);
-        float w = 1 + spread * t;
-        float body = bell(y, w) * std::pow(1 - t, 1.2f) * step(0, .04f, t);
+        float w = 1.5f + spread * t;
+        float body = bell(y, w) * std::pow(1 - t, .7f) * step(0, .04f, t) * step(1, .8f, t);
         float lines = .75f + .35f * streaks(x * .05f, y / w * 6);
         lay(out.pixels()[i], WHITE, body * lines);
     });

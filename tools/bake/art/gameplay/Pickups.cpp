@@ -5,6 +5,7 @@
 
 #include "kit/Color.h"
 #include "kit/Filters.h"
+#include "kit/Glint.h"
 #include "kit/Hull.h"
 #include "kit/Light.h"
 #include "kit/Shape.h"
@@ -18,13 +19,14 @@ constexpr Color WHITE{1, 1, 1}, SMOKE = Color::hex(0x404040), INK = Color::hex(0
 }  // namespace
 
 Image powerUp(const Studio& studio, int frame, int count) {
-    float unit = studio.width / 60, t = float(frame) / float(count);
+    // The glass fills most of the box; motes and aura reach its edge.
+    float unit = studio.width / 46, t = float(frame) / float(count);
     Hull s(studio, unit, {.fold = 4, .mirror = true});
     s.plate("M0 0 L2.7 -2.7 0 -10.2Z", 0, WHITE, 0, 1.2f);
     const Box& box = s.box();
     auto normal = normals(box, s.height());
     // The motes turn a third of a circle over the loop; there are three, so the loop closes.
-    float phase = .3f + t / 3;
+    float phase = .3f + t;
     Field motes =
         shape(box, "M0 -21 L.7 -18.7 3 -18 .7 -17.3 0 -15 -.7 -17.3 -3 -18 -.7 -18.7Z", {.fold = 3, .phase = phase});
     Field wakes = shape(box, "A18 -70 0", {.line = .6f, .fold = 3, .phase = phase});
@@ -37,8 +39,10 @@ Image powerUp(const Studio& studio, int frame, int count) {
         float trail = std::fmod(std::atan2(x, -y) * 3 / 2 / PI - phase + 3, 1.f);
         float glass = .14f + .8f * std::pow(r / 13, 9.f) + .5f * bell(std::hypot(x - 4, y - 9), 6) +
                       .6f * jewelGlow[i] + .55f * step(11.6f, 11.2f, r) * step(12, 12.6f, std::hypot(x - 2, y - 3.2f));
-        float halo = std::exp(-std::max(r - 13, 0.f) / (4.6f * std::exp(.25f * spokes(aura, x, y, 0, t * 2, 0)))) *
-                     step(30, 20, r);
+        float halo =
+            std::exp(-std::max(r - 13, 0.f) / (4.6f * std::exp(.25f * spokes(aura, x, y, 0, .3f * std::cos(2 * PI * t),
+                                                                             .3f * std::sin(2 * PI * t))))) *
+            step(23, 16, r);
         float jewel = .74f + .5f * facing(normal[i], KEY) + .4f * bell(r, 2.5f) * pulse;
         Rgba& p = out.pixels()[i];
         lay(p, WHITE, halo * .9f);
@@ -108,11 +112,11 @@ Image shot(const Studio& studio) {
     float k = studio.width / 16;
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float px, float py) {
-        float x = px / k, y = py / k;
-        float d = std::hypot(x, y);
+        float x = px / k, y = py / k, d = std::hypot(x, y);
+        Glint g = Glint::at(x, y, 16, .9f);
         Rgba& p = out.pixels()[i];
-        lay(p, Color::hex(0xfff0b0), 1.5f * bell(d, 3.2f) * step(8, 5, d));
-        lay(p, WHITE, 1.5f * bell(std::hypot(x, y), 1.5f));
+        lay(p, Color::hex(0xfff0b0), 1.3f * bell(d, 3.4f) * step(8, 5.5f, d) + g.glow * .5f);
+        lay(p, WHITE, g.white * step(8, 6, d) + 1.4f * bell(d, 1.8f));
     });
     return studio.finish(out);
 }

@@ -9,7 +9,7 @@ namespace vorlan::bake::ships {
 /// disc with four scythes and gold trim. The lights are their own picture, drawn over the body and blinking.
 Image ship(const Studio& studio, int size, Hull::Part part);
 
-/// Part 1 to 5 of the challenge boss, each standing on its own over those below it: hull, inner guns, wings, then
+/// Piece 1 to 5 of the challenge boss, each standing on its own over those below it: hull, inner guns, wings, then
 /// the engines and the great lower scythes, which the game draws behind. All share one centre.
 Image bossPart(const Studio& studio, int part);
 /// The boss's blinking top: the armoured dome and its great eye. Alone, it is the boss of the first nebula.

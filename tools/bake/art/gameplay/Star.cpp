@@ -74,9 +74,9 @@ Image halo(const Studio& studio, int frame, int count) {
     float phase = phaseOf(frame, count);
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float x, float y) {
-        if (std::hypot(x, y) > 64) return;
-        float f = flames(x, y, phase);
-        lay(out.pixels()[i], FLAMES(f), step(.08f, .55f, f));
+        if (std::hypot(x, y) > 50) return;
+        float f = flames(x, y, phase) * step(50, 38, std::hypot(x, y));
+        lay(out.pixels()[i], FLAMES(f), step(.04f, .6f, f) * .95f);
     });
     return studio.finish(out);
 }
@@ -108,7 +108,7 @@ Image body(const Studio& studio, int frame, int count) {
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float x, float y) {
         float r = std::hypot(x, y), out_ = std::max(r - RADIUS, 0.f);
-        if (r > 32) return;
+        if (r > 27) return;
         float z = std::sqrt(clamp01(1 - (r / 20.3f) * (r / 20.3f)));
         // The face is read off a sphere, so the cells crowd towards the limb; the loop walks the noise in a circle.
         float u = x / (1 + z) + ox, v = y / (1 + z) + oy;
@@ -119,7 +119,7 @@ Image body(const Studio& studio, int frame, int count) {
         float rim = bell(r - 20.3f, 1.1f) * clamp01(.8f + .3f * spokes(limb, x, y, .004f, ox * .3f, oy * .3f));
         float corona = .45f * std::exp(-out_ / 2.5f) + .5f * std::pow(flames(x, y, phase * 2), 1.3f) * step(31, 27, r);
         Rgba& px = out.pixels()[i];
-        lay(px, CORONA(r), corona * step(32, 28, r) * step(19, 20.5f, r));
+        lay(px, CORONA(r), corona * step(27, 23, r) * step(19, 20.5f, r));
         lay(px, GRANULE, disc * cells);
         lay(px, LIMB, rim * .8f);
     });
@@ -130,14 +130,18 @@ Image flame(const Studio& studio, int frame, int count) {
     Box box = studio.box();
     Flames flames(studio);
     float t = (float(frame) + .5f) / float(count);
-    float reach = .7f + 1.5f * (1 - (1 - t) * (1 - t) * (1 - t)), fade = std::pow(1 - t, 1.3f) * step(0, .12f, t);
+    float reach = .7f + 1.5f * (1 - (1 - t) * (1 - t) * (1 - t)), fade = std::pow(1 - t, 1.3f) * step(0, .06f, t);
     Image out(box.columns(), box.rows());
     forEach(box, [&](std::size_t i, float x, float y) {
         float f = flames(x, y, 1.3f + t * 1.2f, reach);
         float r = std::hypot(x, y);
+        if (r > 62) return;
+        f *= step(62, 48, r);
         Rgba& px = out.pixels()[i];
-        lay(px, GLOW(r), .35f * fade * std::exp(-std::max(r - RADIUS, 0.f) / (14 * reach)) * step(80, 60, r));
-        lay(px, FLAMES(f + .15f), step(.06f, .5f, f) * fade);
+        lay(px, GLOW(r), .35f * fade * std::exp(-std::max(r - RADIUS, 0.f) / (14 * reach)) * step(62, 44, r));
+        // As the burst dies its tongues draw back into their bright cores instead of turning to a grey veil.
+        float low = .06f + .4f * t;
+        lay(px, FLAMES(f + .15f), step(low, low + .4f, f) * (.35f + .65f * fade) * step(1, .8f, t));
     });
     return studio.finish(out);
 }

@@ -13,7 +13,7 @@ class StarSheet : public SheetPainter {
 public:
     explicit StarSheet(std::shared_ptr<const Noise> noise) : noise_(std::move(noise)) {}
 
-    int version() const override { return 1; }
+    int version() const override { return 2; }
     Image paint(int number, int scale) const override;
 
 private:

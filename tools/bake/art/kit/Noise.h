@@ -39,7 +39,7 @@ public:
         float c_ = 1, s_ = 0, ox_ = 0, oy_ = 0;
     };
 
-    static constexpr int TILE = 1024;
+    static constexpr int TILE = 512;
 
     /// Noise whose largest features measure about `size` points.
     Sampler sampler(Kind kind, float size, std::uint64_t seed) const;

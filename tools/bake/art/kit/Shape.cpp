@@ -3,7 +3,7 @@
 #include <cairo.h>
 
 #include <cctype>
-#include <charconv>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,8 +78,12 @@ void trace(cairo_t* c, std::string_view path) {
 
 Field shape(const Box& box, std::string_view path, ShapeStyle style) {
     int w = box.columns(), h = box.rows();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* c = cairo_create(surface);
+    // Owned, so that a path that throws frees them too.
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> owned(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, w, h), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(owned.get()), cairo_destroy);
+    cairo_surface_t* surface = owned.get();
+    cairo_t* c = context.get();
     cairo_translate(c, w / 2.0, h / 2.0);
     cairo_scale(c, box.scale, box.scale);
     cairo_set_operator(c, CAIRO_OPERATOR_ADD);
@@ -105,8 +109,6 @@ Field shape(const Box& box, std::string_view path, ShapeStyle style) {
     int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) out.at(x, y) = float(data[y * stride + x]) / 255.f;
-    cairo_destroy(c);
-    cairo_surface_destroy(surface);
     return out;
 }
 

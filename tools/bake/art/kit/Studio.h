@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <thread>
+#include <vector>
 
 #include "kit/Box.h"
 #include "kit/Filters.h"
@@ -46,6 +48,24 @@ void forEach(const Box& box, F f) {
         float y = box.y(j);
         for (int i = 0; i < w; ++i) f(std::size_t(j) * w + i, box.x(i), y);
     }
+}
+
+/// As forEach, on a few threads at once, each taking its own band of rows: for the large plain pictures, which
+/// would otherwise keep the last of the baker's threads busy long after the others are done. f must only write
+/// to its own pixel.
+template <class F>
+void forEachInBands(const Box& box, F f) {
+    constexpr int BANDS = 4;
+    int w = box.columns(), h = box.rows();
+    std::vector<std::thread> bands;
+    for (int b = 0; b < BANDS; ++b)
+        bands.emplace_back([&, b] {
+            for (int j = h * b / BANDS; j < h * (b + 1) / BANDS; ++j) {
+                float y = box.y(j);
+                for (int i = 0; i < w; ++i) f(std::size_t(j) * w + i, box.x(i), y);
+            }
+        });
+    for (auto& band : bands) band.join();
 }
 
 }  // namespace vorlan::bake

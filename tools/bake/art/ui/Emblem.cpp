@@ -25,7 +25,7 @@ void blade(cairo_t* cr, const Polar& p, double degrees, double reach, double swe
     auto [x0, y0] = p.at(58, degrees);
     auto [c0x, c0y] = p.at(reach * 0.95, degrees + sweep * 0.15);
     auto [tx, ty] = p.at(reach, degrees + sweep);
-    auto [c1x, c1y] = p.at(reach * 0.74, degrees + sweep * 0.78);
+    auto [c1x, c1y] = p.at(reach * 0.84, degrees + sweep * 0.66);
     auto [x1, y1] = p.at(58, degrees + width);
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, c0x, c0y, c0x, c0y, tx, ty);
@@ -37,8 +37,10 @@ Rgba goldBlade(float x, float y, float lit, const void* context) {
     const auto& p = *static_cast<const Polar*>(context);
     const float r = std::hypot(x - float(p.cx), y - float(p.cy)) / float(p.unit);
     const float t = std::clamp((r - 58) / 62, 0.f, 1.f);
-    Rgba colour = mix(hex(0xc56a12), hex(0xffd870), t);
-    return lit > 0 ? mix(colour, hex(0xfffbe0), lit) : mix(colour, hex(0x6a2a06), -lit * 0.85f);
+    // Polished metal: a bright band across the middle of each blade between darker ends.
+    const float band = std::exp(-std::pow((t - 0.45f) / 0.22f, 2.f));
+    Rgba colour = mix(mix(hex(0xa04c08), hex(0xf0a028), t), hex(0xffe890), band * 0.85f);
+    return lit > 0 ? mix(colour, hex(0xfffdf0), lit) : mix(colour, hex(0x5a2204), -lit * 0.9f);
 }
 
 Rgba steelBlade(float x, float y, float lit, const void* context) {
@@ -68,11 +70,11 @@ Image paintEmblem(Box box, double size, int scale) {
     Image emblem(box.width * scale, box.height * scale);
 
     Canvas steel = canvas();
-    for (int i = 0; i < GOLD_BLADES; ++i) blade(steel.cr(), p, i * 30.0 + 15, 106, 26, 13);
+    for (int i = 0; i < GOLD_BLADES; ++i) blade(steel.cr(), p, i * 30.0 + 13, 108, 30, 12);
     cairo_set_source_rgb(steel.cr(), 1, 1, 1);
     cairo_fill(steel.cr());
     Canvas gold = canvas();
-    for (int i = 0; i < GOLD_BLADES; ++i) blade(gold.cr(), p, i * 30.0, 124, 34, 16);
+    for (int i = 0; i < GOLD_BLADES; ++i) blade(gold.cr(), p, i * 30.0, 126, 40, 14);
     cairo_set_source_rgb(gold.cr(), 1, 1, 1);
     cairo_fill(gold.cr());
     Canvas ring = canvas();
@@ -120,6 +122,19 @@ Image paintEmblem(Box box, double size, int scale) {
         cairo_set_source_rgba(cr, 0.75, 0.95, 1, 1);
         cairo_stroke(cr);
     }
+    // A thin blue lamp along each steel blade.
+    for (int i = 0; i < GOLD_BLADES; ++i) {
+        const double a = i * 30.0 + 13;
+        cairo_new_path(cr);
+        for (int k = 0; k <= 10; ++k) {
+            const double u = k / 10.0;
+            auto [x, y] = p.at(72 + 22 * u, a + 6 + 14 * u * u);
+            k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+        }
+        cairo_set_line_width(cr, 1.6 * p.unit);
+        cairo_set_source_rgba(cr, 0.55, 0.88, 1, 0.9);
+        cairo_stroke(cr);
+    }
     over(emblem, lamps.image());
 
     Canvas gems = canvas();
@@ -146,14 +161,26 @@ Image paintEmblem(Box box, double size, int scale) {
     cr = heart.cr();
     cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 42 * p.unit);
     cairo_pattern_add_color_stop_rgb(glow, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(glow, 0.42, 1, 0.97, 0.84);
-    cairo_pattern_add_color_stop_rgb(glow, 0.55, 1, 0.78, 0.36);
-    cairo_pattern_add_color_stop_rgb(glow, 0.75, 0.95, 0.42, 0.12);
-    cairo_pattern_add_color_stop_rgb(glow, 1, 0.55, 0.10, 0.08);
+    cairo_pattern_add_color_stop_rgb(glow, 0.3, 1, 0.98, 0.88);
+    cairo_pattern_add_color_stop_rgb(glow, 0.42, 1, 0.84, 0.42);
+    cairo_pattern_add_color_stop_rgb(glow, 0.62, 0.98, 0.46, 0.12);
+    cairo_pattern_add_color_stop_rgb(glow, 0.85, 0.72, 0.14, 0.10);
+    cairo_pattern_add_color_stop_rgb(glow, 1, 0.38, 0.05, 0.10);
     cairo_arc(cr, cx, cy, 42 * p.unit, 0, 2 * M_PI);
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
+    // Spikes of light across the core.
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + M_PI / 8;
+        const double reach = (i % 2 ? 30 : 40) * p.unit;
+        cairo_move_to(cr, cx + reach * std::cos(a), cy + reach * std::sin(a));
+        cairo_line_to(cr, cx + 2.2 * p.unit * std::cos(a + M_PI / 2), cy + 2.2 * p.unit * std::sin(a + M_PI / 2));
+        cairo_line_to(cr, cx + 2.2 * p.unit * std::cos(a - M_PI / 2), cy + 2.2 * p.unit * std::sin(a - M_PI / 2));
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 0.98, 0.9, 0.55);
+        cairo_fill(cr);
+    }
     over(emblem, heart.image());
     return emblem;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "lib/Countries.h"
 #include "ui/Canvas.h"
 
 namespace vorlan::bake {
@@ -54,7 +55,7 @@ Image paintFlag(std::string_view code, Box box, int scale) {
     const double radius = std::min(width, height) * 0.12;
     roundedBox(cr, width, height, radius);
     cairo_clip(cr);
-    if (code == "Z4") {
+    if (code == Countries::NO_COUNTRY) {
         noCountry(cr, width, height);
     } else {
         // The collection's cloths are 4:3; they cover the box and lose a little at the top and bottom.

@@ -12,7 +12,7 @@ namespace vorlan::bake {
 std::filesystem::path flagFile(std::string_view code);
 
 /// A flag filling `box` points at `scale`: the cloth, cut to the box, with rounded corners, a faint sheen and a
-/// dark hem so that a white flag still stands out on a white row. The code "Z4" (no country) gives a plain
+/// dark hem so that a white flag still stands out on a white row. The no-country row gives a plain
 /// cloth of the game's own with a four-pointed star.
 Image paintFlag(std::string_view code, Box box, int scale);
 

@@ -2,10 +2,12 @@
 #include "sheets/infoAchievements.h"
 #include "sheets/infoButtons.h"
 #include "sheets/infoFlags.h"
+#include "sheets/infoHelp.h"
 #include "sheets/infoUtilUi.h"
 #include "ui/AchievementsPainter.h"
 #include "ui/ButtonsPainter.h"
 #include "ui/FlagsPainter.h"
+#include "ui/HelpPainter.h"
 #include "ui/ListMaskPainter.h"
 #include "ui/LogoPainter.h"
 #include "ui/UtilUiPainter.h"
@@ -18,6 +20,7 @@ void addInterfacePainters(PainterRegistry& painters) {
     painters.add(infoFlags::INFO, std::make_unique<FlagsPainter>());
     painters.add(infoAchievements::INFO, std::make_unique<AchievementsPainter>());
     painters.add(infoUtilUi::INFO, std::make_unique<UtilUiPainter>());
+    painters.add(infoHelp::INFO, std::make_unique<HelpPainter>(painters));
     painters.add({"images/ui/aniLogoMk.png", {512, 512}}, std::make_unique<LogoPainter>());
     painters.add({"images/ui/scnListMask.png", ListMaskPainter::BOX}, std::make_unique<ListMaskPainter>());
     painters.add({"images/icon.png", {WindowIconPainter::SIZE, WindowIconPainter::SIZE}, false},

@@ -160,7 +160,7 @@ Image paintTitle(Box box, int scale) {
     cairo_set_source_rgba(cr, 1, 1, 0.92, 0.9);
     for (int i = 0; i < 4; ++i) {
         const double angle = i * M_PI / 2;
-        const double reach = i % 2 ? 8.5 : 12;
+        const double reach = i % 2 ? 10 : 15;
         cairo_move_to(cr, cx + reach * std::cos(angle), cy + reach * std::sin(angle));
         cairo_line_to(cr, cx + 1.1 * std::cos(angle + M_PI / 2), cy + 1.1 * std::sin(angle + M_PI / 2));
         cairo_line_to(cr, cx + 1.1 * std::cos(angle - M_PI / 2), cy + 1.1 * std::sin(angle - M_PI / 2));

@@ -337,6 +337,9 @@ void stroke(Canvas& canvas, const std::vector<std::pair<double, double>>& points
     }
 }
 
+/// How far below the swipe trail's top edge its stroke runs, in points.
+constexpr double TRAIL_TOP = 11;
+
 /// Frame `k` of `count` of a swipe: the head runs ahead over the first two thirds, then the tail catches up.
 std::pair<double, double> sweepSpan(int k, int count) {
     const double t = double(k) / (count - 1);
@@ -350,7 +353,9 @@ Image swipeTrail(Box box, int scale, int k) {
     const double from = 6, to = box.width - 6;
     for (int i = 0; i <= 40; ++i) {
         const double t = tail + (head - tail) * i / 40.0;
-        points.push_back({from + (to - from) * t, box.height / 2.0 + 5 * std::sin(t * M_PI)});
+        // The tutorial hangs the trail from its top left corner on the sweep's first point, so the stroke runs
+        // along the top of the box, bowed a little as the blocks lie on their ring.
+        points.push_back({from + (to - from) * t, TRAIL_TOP + 5 * std::sin(t * M_PI)});
     }
     stroke(canvas, points, 7);
     return canvas.image();

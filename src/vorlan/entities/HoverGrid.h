@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/display/Geometry.h"
+
+namespace vorlan {
+
+/// The points where spaceships hover for each star station, clear of the star: twenty hover points, then the two
+/// exits just outside the safe sides of the screen. Constant data.
+class HoverGrid {
+public:
+    static constexpr int POINTS = 20;
+    static constexpr int EXIT_LEFT = 21;
+    static constexpr int EXIT_RIGHT = 22;
+    static constexpr double EXIT_MARGIN = 50;
+    static constexpr double EXIT_Y = 160;
+
+    /// Point `index` (1 to 22) of `station` (1 to 5); the exits lie `EXIT_MARGIN` beyond `left` and `right`.
+    static Point point(int station, int index, double left, double right);
+    static bool isExit(int index) { return index == EXIT_LEFT || index == EXIT_RIGHT; }
+};
+
+}  // namespace vorlan
