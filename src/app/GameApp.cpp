@@ -11,8 +11,21 @@
 
 namespace vorlan {
 
+namespace {
+
+constexpr int AD_TIPS = 6;
+
+}  // namespace
+
 GameApp::GameApp(const AppDevices& devices, const Settings& settings)
-    : devices_(devices), engine_(devices.resources, devices.texts), boxes_(devices.storage) {
+    : devices_(devices),
+      engine_(devices.resources, devices.texts),
+      boxes_(devices.storage),
+      // The ad card shows the game's tips in turn, in the game's language.
+      ads_(engine_, [this, shown = 0]() mutable {
+          shown = shown % AD_TIPS + 1;
+          return game_->i18n.getString("adTip" + std::to_string(shown));
+      }) {
     if (settings.rankingUrl.empty()) {
         builtInRanking_ = std::make_unique<BuiltInRankingHttp>(
             devices.http, settings.dataDir / RANKING_FILE, settings.scorePass,
@@ -22,7 +35,7 @@ GameApp::GameApp(const AppDevices& devices, const Settings& settings)
     engine_.resize(canvas.width(), canvas.height());
     game_ = std::make_unique<Game>(
         GameDevices{engine_, devices.calendar, devices.audio, http(), boxes_, devices.outside, devices.locale,
-                    devices.sounds},
+                    devices.sounds, &ads_},
         GameSettings{settings.adKey, settings.scorePass, settings.cashPass, settings.rankingUrl, settings.socialUrl,
                      settings.twitterUrl, settings.facebookUrl, settings.privacyUrl, settings.storeUrl});
     game_->controller.setSpawner(&spawner_);
@@ -41,6 +54,7 @@ GameApp::~GameApp() {
 
 void GameApp::start() {
     engine_.setFramesPerSecond(60);
+    game_->ads.init();
     engine_.scenes().gotoScene(std::string(scene::LOADING_GAME_IN));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/data/Boxes.h"
 #include "engine/devices/Http.h"
 #include "engine/devices/Locale.h"
+#include "platform/ads/CardAds.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/entities/EntitySpawner.h"
 
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<Http> builtInRanking_;
     Engine engine_;
     Boxes boxes_;
+    CardAds ads_;
     std::unique_ptr<Game> game_;
     EntitySpawner spawner_;
     Lifetime lifetime_;

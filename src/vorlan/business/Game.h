@@ -6,6 +6,7 @@
 #include "lib/I18N.h"
 #include "lib/Random.h"
 #include "lib/Trt.h"
+#include "vorlan/business/AdsGame.h"
 #include "vorlan/business/Constants.h"
 #include "vorlan/business/Controller.h"
 #include "vorlan/business/Jukebox.h"
@@ -23,6 +24,7 @@
 
 namespace vorlan {
 
+class Ads;
 class AudioDevice;
 class Boxes;
 class Calendar;
@@ -42,6 +44,8 @@ struct GameDevices {
     Locale locale;
     /// Hears what the game plays, as the headless game does to list it.
     JukeboxObserver sounds;
+    /// The advertising service; none means no ads.
+    Ads* ads = nullptr;
 };
 
 /// The settings that the game's own code reads.
@@ -71,6 +75,7 @@ public:
     Http& http;
     Boxes& boxes;
     Outside& outside;
+    Ads* const adsDevice;
     const Locale locale;
     const GameSettings settings;
 
@@ -89,9 +94,12 @@ public:
     Util util{*this};
     Wgt wgt{*this};
     Message message{*this};
+    AdsGame ads{*this};
 
     /// The back action of the scene or overlay on top, run when the back key is released; empty for none.
     std::function<void()> globals_bntBackRelease;
+    /// The screen that waits for an ad hears the advertising events here; empty when none waits.
+    std::function<void(const AdEvent&)> globals_adCallbackListener;
     /// When the application was suspended during a run, in the calendar's seconds.
     std::optional<std::int64_t> TIME_PAUSED;
 
