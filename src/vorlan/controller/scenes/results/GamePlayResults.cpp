@@ -1,6 +1,7 @@
 #include "vorlan/controller/scenes/results/GamePlayResults.h"
 
 #include "engine/Engine.h"
+#include "engine/devices/Ads.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
@@ -26,6 +27,7 @@ constexpr Color YELLOW{1, 1, 0.2, 1};
 /// The store item whose runs pay double coins.
 constexpr int DOUBLE_COINS = 11;
 constexpr int NUM_GAMES_PLAYED_TO_SHOW_RATE = 10;
+constexpr int NUM_GAMES_PLAYED_TO_SHOW_AD = 5;
 constexpr double COINS_ROW_Y = 215;
 constexpr double ROW_HALF = 100;
 constexpr double LEADER_FACTOR = 0.18;
@@ -116,13 +118,13 @@ void GamePlayResults::create(const std::any& params) {
     missionsTimer_ = game_.engine.timers().after(1ms, lifetime(), [this] { buildMissions(); });
 
     const Bounds area = game_.engine.stage().visibleArea();
-    skip_ = &view.add<Group>();
-    auto& skipArea = skip_->add<Rect>(area.width(), area.height());
-    skipArea.x = area.centre().x;
-    skipArea.y = area.centre().y;
-    skipArea.alpha = 0.01;
-    skipArea.fillColor = {0, 0, 0, 1};
-    skipArea.onTouch([this](const TouchEvent& event) {
+    // Straight in the view, not in a group of its own: the touch that removes it must go on to what lies beneath.
+    skip_ = &view.add<Rect>(area.width(), area.height());
+    skip_->x = area.centre().x;
+    skip_->y = area.centre().y;
+    skip_->alpha = 0.01;
+    skip_->fillColor = {0, 0, 0, 1};
+    skip_->onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ENDED && skip_ != nullptr) finishTally(false);
         return false;
     });
@@ -456,16 +458,26 @@ void GamePlayResults::leaveResults(LoadingSceneParams params) {
     Persistence& data = game_.controller.getData();
     const auto& played = data.getProfile("nPlayedCount");
     const std::int64_t n = played.is_number() ? played.get<std::int64_t>() : 0;
-    const auto& rated = data.getProfile("isBeenRated");
-    const bool isBeenRated = rated.is_boolean() && rated.get<bool>();
+    const auto isSet = [&data](const char* key) {
+        const auto& value = data.getProfile(key);
+        return value.is_boolean() && value.get<bool>();
+    };
     game_.setStageVisible(false);
     Scenes& scenes = game_.engine.scenes();
-    if (n % NUM_GAMES_PLAYED_TO_SHOW_RATE == 0 && game_.random.draw(1, 2) == 1 && !isBeenRated &&
-        scenes.knows(std::string(scene::RATE_IT))) {
+    const auto leave = [&scenes, params] {
+        scenes.gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms, params);
+    };
+    game_.globals_adCallbackListener = [this, leave](const AdEvent& event) {
+        if (event.phase != "hidden" && event.phase != "bug") return;
+        game_.globals_adCallbackListener = nullptr;
+        leave();
+    };
+    if (n % NUM_GAMES_PLAYED_TO_SHOW_RATE == 0 && game_.random.draw(1, 2) == 1 && !isSet("isBeenRated")) {
         scenes.gotoScene(std::string(scene::RATE_IT), SceneEffect::FADE, 0ms, params);
         return;
     }
-    scenes.gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms, params);
+    if (n % NUM_GAMES_PLAYED_TO_SHOW_AD == 0 && isSet("ads") && game_.ads.show()) return;
+    leave();
 }
 
 void GamePlayResults::willShow(const std::any&) {
@@ -480,6 +492,8 @@ void GamePlayResults::didShow(const std::any&) {
 
 void GamePlayResults::willHide() {
     isHidden_ = true;
+    // Whatever the way out, the ad hook must not call into an overlay that has gone.
+    game_.globals_adCallbackListener = nullptr;
     stopTally();
     missionsTimer_.cancel();
     if (rankingBox_) rankingBox_->stop();

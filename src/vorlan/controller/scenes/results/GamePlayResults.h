@@ -16,6 +16,7 @@ class CountUp;
 class Game;
 class Group;
 class RankingBox;
+class Rect;
 class RockButton;
 class Sprite;
 class Text;
@@ -82,7 +83,7 @@ private:
     Text* bestLine_ = nullptr;
     Group* coinBox_ = nullptr;
     Text* balance_ = nullptr;
-    Group* skip_ = nullptr;
+    Rect* skip_ = nullptr;
     Group* missions_ = nullptr;
     RockButton* store_ = nullptr;
     RockButton* shareControl_ = nullptr;
