@@ -72,20 +72,28 @@ TEST(GamePlayResults, ATouchEndsTheTallyAtItsFinalState) {
     EXPECT_EQ(field.count(SoundId::BONUS_COLLECTED), collected) << "the tally went on after the touch";
 }
 
-TEST(GamePlayResults, LeavesAtOnceWhenNeitherOfferIsDue) {
+TEST(GamePlayResults, LeavesThroughAnInterstitialOnEveryFifthGameWithAdsOn) {
     struct Case {
         int played;
         bool isAdsOn;
+        bool isAdShown;
     };
-    for (const auto& [played, isAdsOn] : {Case{5, false}, Case{7, true}, Case{13, true}}) {
+    for (const auto& [played, isAdsOn, isAdShown] :
+         {Case{5, true, true}, Case{15, true, true}, Case{5, false, false}, Case{7, true, false}}) {
         MenuGame field;
         field.data().setProfile("nPlayedCount", played);
         field.data().setProfile("ads", isAdsOn);
+        field.ads.loaded.insert(AD_INTERSTITIAL);
         field.openOverlay(scene::GAME_PLAY_RESULTS, bookedRun(field, {0, 0, 0}));
         field.run(16000);
         field.tap({447, 289});  // the store corner
         field.run(1000);
-        EXPECT_TRUE(field.ads.shown.empty()) << played;
+        EXPECT_EQ(field.ads.shown.size(), isAdShown ? 1U : 0U) << played;
+        if (isAdShown) {
+            EXPECT_EQ(field.overlay(), scene::GAME_PLAY_RESULTS) << "left before the ad was closed";
+            field.ads.tell("hidden", AD_INTERSTITIAL);
+            field.run(1000);
+        }
         EXPECT_NE(field.overlay(), scene::GAME_PLAY_RESULTS) << played;
         EXPECT_EQ(field.scene(), scene::STORE) << played;
         EXPECT_FALSE(field.game.globals_adCallbackListener) << played;
