@@ -14,6 +14,7 @@
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
 #include "vorlan/persistence/Ciphers.h"
+#include "vorlan/persistence/RankingClient.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -87,6 +88,9 @@ public:
     Constants constants;
     Jukebox jukebox;
     Controller controller{*this};
+    /// The online ranking, on the server of `ranking-url` or, with none, on the one built into the game.
+    RankingClient ranking{[this]() -> Persistence& { return controller.getData(); }, http, ciphers,
+                          settings.rankingUrl.empty() ? std::string(BUILT_IN_RANKING_URL) : settings.rankingUrl};
     Util util{*this};
     Wgt wgt{*this};
     Message message{*this};

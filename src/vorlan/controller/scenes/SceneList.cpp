@@ -23,6 +23,9 @@
 #include "vorlan/controller/scenes/overlays/Zandrel.h"
 #include "vorlan/controller/scenes/pause/GamePlayPause.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
+#include "vorlan/controller/scenes/ranking/Profile.h"
+#include "vorlan/controller/scenes/ranking/Ranking.h"
+#include "vorlan/controller/scenes/results/GamePlayResults.h"
 
 #include <memory>
 
@@ -58,6 +61,9 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
     add<Zandrel>(scenes, scene::ZANDREL, game);
     add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
+    add<GamePlayResults>(scenes, scene::GAME_PLAY_RESULTS, game);
+    add<Ranking>(scenes, scene::RANKING, game);
+    add<Profile>(scenes, scene::PROFILE, game);
 }
 
 }  // namespace vorlan
