@@ -87,7 +87,13 @@ void Engine::deliver(const InputEvent& event) {
             input_.key({key->name, key->isDown});
         }
     } else if (const auto* text = std::get_if<TextInput>(&event)) {
-        if (TextField* field = textFocus(); field && !isSuspended_) field->type(text->text);
+        if (TextField* field = textFocus(); field && !isSuspended_) {
+            if (text->isComposition) {
+                field->compose(text->text);
+            } else {
+                field->type(text->text);
+            }
+        }
     } else if (const auto* system = std::get_if<SystemInput>(&event)) {
         if (*system == SystemInput::SUSPEND) {
             if (isSuspended_) return;

@@ -31,6 +31,9 @@ struct KeyInput {
 /// Text typed into the window, already composed by the input method.
 struct TextInput {
     std::string text;
+    /// The input method's text while it is still being composed: shown in the field, not yet part of it. An empty
+    /// composition ends one that showed.
+    bool isComposition = false;
 };
 
 /// SUSPEND follows a CANCELLED for each finger that was down; CLOSE comes once.

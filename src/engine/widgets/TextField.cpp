@@ -71,7 +71,13 @@ void TextField::setFocus(bool isFocused) {
     }
 }
 
+void TextField::compose(const std::string& composition) {
+    composition_ = composition;
+    refresh();
+}
+
 void TextField::type(const std::string& text) {
+    composition_.clear();
     text_ += text;
     refresh();
     report(EditPhase::EDITING);
@@ -88,9 +94,10 @@ void TextField::key(const std::string& name) {
 }
 
 void TextField::refresh() {
-    shown_->setText(text_);
-    hint_->setText(text_.empty() ? placeholder_ : "");
-    caret_->x = text_.empty() ? 0 : shown_->width() / 2 + 2;
+    const std::string shown = text_ + composition_;
+    shown_->setText(shown);
+    hint_->setText(shown.empty() ? placeholder_ : "");
+    caret_->x = shown.empty() ? 0 : shown_->width() / 2 + 2;
 }
 
 void TextField::report(EditPhase phase) {

@@ -31,8 +31,9 @@ public:
     /// Every editing phase, with the text as it stands.
     void onEdit(std::function<void(EditPhase, const std::string&)> listener) { listener_ = std::move(listener); }
 
-    /// What the engine hands the focused field.
+    /// What the engine hands the focused field: committed text, and what the input method is still composing.
     void type(const std::string& text);
+    void compose(const std::string& composition);
     void key(const std::string& name);
 
 private:
@@ -41,6 +42,7 @@ private:
 
     Engine& engine_;
     std::string text_;
+    std::string composition_;
     std::string placeholder_;
     Text* shown_;
     Text* hint_;

@@ -207,6 +207,7 @@ void SdlWindow::translate(const SDL_Event& event, std::vector<InputEvent>& event
     case SDL_KEYDOWN:
     case SDL_KEYUP: translateKey(event.key, events); break;
     case SDL_TEXTINPUT: events.emplace_back(TextInput{event.text.text}); break;
+    case SDL_TEXTEDITING: events.emplace_back(TextInput{event.edit.text, true}); break;
     default: break;
     }
 }
