@@ -33,11 +33,12 @@ GameApp::GameApp(const AppDevices& devices, const Settings& settings)
     }
     Canvas& canvas = devices.window.canvas();
     engine_.resize(canvas.width(), canvas.height());
-    game_ = std::make_unique<Game>(
-        GameDevices{engine_, devices.calendar, devices.audio, http(), boxes_, devices.outside, devices.locale,
-                    devices.sounds, &ads_},
-        GameSettings{settings.adKey, settings.scorePass, settings.cashPass, settings.rankingUrl, settings.socialUrl,
-                     settings.twitterUrl, settings.facebookUrl, settings.privacyUrl, settings.storeUrl});
+    game_ =
+        std::make_unique<Game>(GameDevices{engine_, devices.calendar, devices.audio, http(), boxes_, devices.outside,
+                                           devices.locale, devices.sounds, &ads_, &devices.window.canvas()},
+                               GameSettings{settings.adKey, settings.scorePass, settings.cashPass, settings.rankingUrl,
+                                            settings.socialUrl, settings.twitterUrl, settings.facebookUrl,
+                                            settings.privacyUrl, settings.storeUrl, settings.cacheDir});
     game_->controller.setSpawner(&spawner_);
     engine_.onEndOfFrame(lifetime_, [this] { boxes_.endFrame(); });
     engine_.onSystem(lifetime_, [this](SystemInput event) {

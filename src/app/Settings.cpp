@@ -83,6 +83,7 @@ void finishSettings(const std::string& size, Settings& settings) {
         }
     }
     if (settings.dataDir.empty()) settings.dataDir = defaultDataDir();
+    if (settings.cacheDir.empty()) settings.cacheDir = defaultCacheDir();
 }
 
 }  // namespace vorlan

@@ -26,6 +26,8 @@ struct Settings {
     std::string facebookUrl;
     std::string privacyUrl;
     std::string storeUrl;
+    /// Not a setting: the desktop's cache folder, or the data folder's for the headless game.
+    std::filesystem::path cacheDir;
 };
 
 /// Adds the settings' flags to a command line; `readsSettingsFile` also reads the user's settings file.

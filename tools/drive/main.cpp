@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     cli.add_option("--resources", options.resources, "Looked into first for every resource file")->type_name("DIR");
     try {
         cli.parse(argc, argv);
+        // Everything of the headless game lives in its data folder, its caches too.
+        options.settings.cacheDir = options.settings.dataDir / "caches";
         vorlan::finishSettings(options.size, options.settings);
     } catch (const CLI::CallForHelp& help) {
         return cli.exit(help);

@@ -4,6 +4,7 @@
 #include "engine/data/Boxes.h"
 #include "engine/devices/Calendar.h"
 #include "engine/devices/Outside.h"
+#include "engine/display/Canvas.h"
 #include "engine/display/Shapes.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ Game::Game(const GameDevices& devices, GameSettings settings)
       boxes(devices.boxes),
       outside(devices.outside),
       adsDevice(devices.ads),
+      screen(devices.screen),
       locale(devices.locale),
       settings(std::move(settings)),
       random(Random::seedFromClock(devices.calendar.now())),
@@ -58,6 +60,14 @@ void Game::openLink(const std::string& url) {
         return;
     }
     outside.openUrl(url);
+}
+
+bool Game::captureScreen(const std::filesystem::path& png) {
+    if (!screen) return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(png.parent_path(), ignored);
+    engine.draw(*screen);
+    return screen->capture(png);
 }
 
 void Game::share(const std::filesystem::path& picture, const std::string& link) {

@@ -27,6 +27,7 @@ namespace vorlan {
 class Ads;
 class AudioDevice;
 class Boxes;
+class Canvas;
 class Calendar;
 class Rect;
 class Engine;
@@ -46,6 +47,8 @@ struct GameDevices {
     JukeboxObserver sounds;
     /// The advertising service; none means no ads.
     Ads* ads = nullptr;
+    /// What the game is drawn on, for a picture of the screen; none gives no picture.
+    Canvas* screen = nullptr;
 };
 
 /// The settings that the game's own code reads.
@@ -59,6 +62,8 @@ struct GameSettings {
     std::string facebookUrl;
     std::string privacyUrl;
     std::string storeUrl;
+    /// Where the game keeps what it can make again, such as a shared picture.
+    std::filesystem::path cacheDir;
 };
 
 /// One game: the services every screen reaches, the hooks through which scenes and services meet, and the random
@@ -76,6 +81,7 @@ public:
     Boxes& boxes;
     Outside& outside;
     Ads* const adsDevice;
+    Canvas* const screen;
     const Locale locale;
     const GameSettings settings;
 
@@ -115,6 +121,9 @@ public:
     /// Opens a link that is a setting; an empty one gives a short notice instead, and one that is not http or
     /// https is not opened.
     void openLink(const std::string& url);
+    /// Draws the screen as it stands and saves it as a PNG. False when there is no screen or the file cannot be
+    /// written.
+    bool captureScreen(const std::filesystem::path& png);
     /// Hands a saved picture to the sharing service with its link, and says where the picture lies.
     void share(const std::filesystem::path& picture, const std::string& link);
 

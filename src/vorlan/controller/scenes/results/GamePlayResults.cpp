@@ -448,8 +448,37 @@ void GamePlayResults::toggleShare() {
 void GamePlayResults::shareResult(const std::string& service) {
     finishTally(true);
     const std::string& link = service == "twitter" ? game_.settings.twitterUrl : game_.settings.facebookUrl;
-    // The game has no screen capture of its own yet, so the result goes out as its link.
-    game_.openLink(link);
+    const auto picture = game_.settings.cacheDir / "zandrel.png";
+
+    // The picture shows the result alone: the controls that lead elsewhere go while it is taken.
+    std::vector<DisplayObject*> hidden{services_[0], services_[1], shareControl_, store_};
+    std::erase(hidden, nullptr);
+    for (DisplayObject* control : hidden) control->isVisible = false;
+    rankingBox_->setVisible(false);
+    Group& marks = view().add<Group>();
+    const Bounds visible = game_.engine.stage().visibleArea();
+    auto& logo = marks.add<Sprite>(infoUtilUi::TITLE);
+    logo.xScale = logo.yScale = 0.9;
+    logo.anchorX = 0;
+    logo.anchorY = 1;
+    logo.x = visible.xMin + 2;
+    logo.y = visible.yMax - 2;
+    auto& watermark = marks.add<Sprite>(infoUtilUi::SHARE_MARK);
+    watermark.anchorX = watermark.anchorY = 1;
+    watermark.x = visible.xMax - 2;
+    watermark.y = visible.yMax - 2;
+    const bool isSaved = game_.captureScreen(picture);
+    marks.removeSelf();
+    for (DisplayObject* control : hidden) control->isVisible = true;
+    rankingBox_->setVisible(true);
+
+    if (isSaved) {
+        game_.share(picture, link);
+        return;
+    }
+    const auto fill = [&](const char* key) { return I18N::fill(game_.i18n.getString(key), "xxx", service); };
+    game_.engine.alerts().showAlert(fill("shareErrorTitle"), fill("shareErrorDescription"), {"OK"},
+                                    [this](int) { game_.util.hideStatusbar(); });
 }
 
 void GamePlayResults::leaveResults(LoadingSceneParams params) {

@@ -82,4 +82,8 @@ void RankingBox::show() {
     value_->setText(position == "0º" ? game_.i18n.getString("none") : " " + position);
 }
 
+void RankingBox::setVisible(bool isVisible) {
+    box_->isVisible = isVisible;
+}
+
 }  // namespace vorlan

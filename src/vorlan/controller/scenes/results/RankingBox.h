@@ -22,6 +22,8 @@ public:
     RankingBox(Game& game, Group& parent, Group& touchLayer, std::function<void(int type)> leave);
 
     void stop();
+    /// Shown or not; hidden for the picture that is shared.
+    void setVisible(bool isVisible);
 
 private:
     void ask();
