@@ -43,6 +43,9 @@ GameApp::GameApp(const AppDevices& devices, const Settings& settings)
     engine_.onEndOfFrame(lifetime_, [this] { boxes_.endFrame(); });
     engine_.onSystem(lifetime_, [this](SystemInput event) {
         if (event == SystemInput::SUSPEND || event == SystemInput::CLOSE) boxes_.commit();
+        // While the game is away no sound plays; it goes on where it stood.
+        if (event == SystemInput::SUSPEND) devices_.audio.pause(true);
+        if (event == SystemInput::RESUME) devices_.audio.pause(false);
         if (event == SystemInput::CLOSE) hasExited_ = true;
         if (event == SystemInput::MEMORY_WARNING) engine_.sheets().purge();
     });
