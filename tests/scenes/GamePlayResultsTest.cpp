@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace vorlan::test {
 namespace {
 
@@ -70,6 +72,23 @@ TEST(GamePlayResults, ATouchEndsTheTallyAtItsFinalState) {
     const int collected = field.count(SoundId::BONUS_COLLECTED);
     field.run(10000);
     EXPECT_EQ(field.count(SoundId::BONUS_COLLECTED), collected) << "the tally went on after the touch";
+}
+
+TEST(GamePlayResults, SharesAPictureOfTheResultFromTheCachesFolder) {
+    MenuGame field;
+    field.openOverlay(scene::GAME_PLAY_RESULTS, bookedRun(field, {4, 0, 0}));
+    field.run(2000);
+    ASSERT_TRUE(field.press("share"));
+    field.run(700);
+    ASSERT_TRUE(field.press("twitter"));
+    const auto picture = field.folder / "caches" / "zandrel.png";
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture));
+    ASSERT_FALSE(field.outside.opened.empty());
+    EXPECT_EQ(field.outside.opened.back(), picture.string());
+    ASSERT_FALSE(field.toasts.empty());
+    EXPECT_NE(field.toasts.back().find("zandrel.png"), std::string::npos);
+    EXPECT_TRUE(shows(field.engine.overlayLayer(), " " + formatNumber(field.data().getCash())))
+        << "the share ends the tally";
 }
 
 TEST(GamePlayResults, LeavesThroughAnInterstitialOnEveryFifthGameWithAdsOn) {

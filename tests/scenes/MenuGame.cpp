@@ -35,12 +35,14 @@ MenuGame::MenuGame(std::string adKey)
                       outside,
                       Locale::parse("en_US"),
                       {.sound = [this](SoundId sound) { sounds.push_back(sound); }},
-                      &ads};
+                      &ads,
+                      &canvas};
           }(),
           GameSettings{.adKey = std::move(adKey),
                        .scorePass = "score pass phrase 20",
                        .cashPass = "cash pass phrase 20c",
-                       .storeUrl = "https://store.example/vorlan"}) {
+                       .storeUrl = "https://store.example/vorlan",
+                       .cacheDir = folder / "caches"}) {
     engine.setReporter([this](const std::string& kind, const std::string& what) {
         reports.push_back(kind + " " + what);
         if (kind == "toast") toasts.push_back(what);

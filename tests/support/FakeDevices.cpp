@@ -1,6 +1,7 @@
 #include "support/FakeDevices.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace vorlan::test {
 namespace {
@@ -37,6 +38,12 @@ TextureRef RecordingCanvas::loadImage(const std::filesystem::path&) {
 TextureRef RecordingCanvas::createTexture(int width, int height, std::span<const std::uint8_t>) {
     ++texturesMade;
     return std::make_shared<FakeTexture>(width, height);
+}
+
+bool RecordingCanvas::capture(const std::filesystem::path& png) {
+    std::ofstream file(png);
+    for (const DrawQuad& quad : frame) file << quad.corners[0].x << ' ' << quad.corners[0].y << '\n';
+    return bool(file);
 }
 
 void RecordingCanvas::begin(Color) {

@@ -30,7 +30,8 @@ public:
     void begin(Color background) override;
     void draw(const DrawQuad& quad) override { frame.push_back(quad); }
     void end() override {}
-    bool capture(const std::filesystem::path&) override { return false; }
+    /// Writes a stand-in of the frame: the quads it holds, a line each.
+    bool capture(const std::filesystem::path& png) override;
     std::optional<std::array<std::uint8_t, 4>> pixel(int, int) override { return std::nullopt; }
     int drawCalls() const override { return static_cast<int>(frame.size()); }
 
