@@ -144,11 +144,12 @@ PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::
 
 PlayField::~PlayField() = default;
 
-RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds) {
+RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const std::function<void()>& afterFrame) {
     Controller& director = game_->controller;
     director.status = STATUS_GAMEPLAY;
+    isOver_ = false;
     view_ = &ViewPort::make(*game_, engine_.sceneLayer(), this, &director);
-    TestPlayer player(engine_, view_->layer(5), view_->layer(6), skill, seed_ * 7919 + 1);
+    TestPlayer player(engine_, view_->layer(5), view_->layer(6), skill, (seed_ + std::uint32_t(runs_++)) * 7919 + 1);
     RunOutcome outcome;
     const double startMs = engine_.now();
     view_->start();
@@ -162,8 +163,9 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds) {
             if (overlay->name() == TBL_STATUS_SCENES[STATUS_CHALLENGE]) director.setActiveLaunch(true);
         }
         const Vector2D star = view_->getTarget();
-        player.step({star.x, star.y});
+        player.step({star.x, star.y}, director.getData().getStore(std::to_string(STORE_SHOT)).v > 0);
         engine_.step(FRAME_MS);
+        if (afterFrame) afterFrame();
         outcome.group = std::max(outcome.group, director.ai.getGroup());
     }
     player.lift();
@@ -174,6 +176,10 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds) {
     for (const auto& [name, record] : view_->getStats()) {
         if (record) outcome.stats[name] = record->v;
     }
+    // The play scene's own end: the view destroys what it still holds, and goes.
+    view_->destroy();
+    view_ = nullptr;
+    engine_.step(FRAME_MS);
     return outcome;
 }
 
