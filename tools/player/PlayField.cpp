@@ -4,6 +4,7 @@
 #include "sheets/Catalogue.h"
 #include "sheets/infoNebulaGround.h"
 #include "vorlan/business/Status.h"
+#include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Persistence.h"
@@ -149,7 +150,8 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
     director.status = STATUS_GAMEPLAY;
     isOver_ = false;
     view_ = &ViewPort::make(*game_, engine_.sceneLayer(), this, &director);
-    TestPlayer player(engine_, view_->layer(5), view_->layer(6), skill, (seed_ + std::uint32_t(runs_++)) * 7919 + 1);
+    TestPlayer player(engine_, view_->layer(5), view_->layer(6), view_->hud().pauseButton(), skill,
+                      (seed_ + std::uint32_t(runs_++)) * 7919 + 1);
     RunOutcome outcome;
     const double startMs = engine_.now();
     view_->start();

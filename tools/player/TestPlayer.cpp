@@ -11,6 +11,7 @@ namespace vorlan {
 namespace {
 
 constexpr double PLANET_CLEARANCE = 36;
+constexpr double PAUSE_CLEARANCE = 4;
 constexpr double SWIPE_ON_WITHIN = 160;
 constexpr double POINTER_SCALE = 2;  // window pixels per point on the 960 x 640 screen
 constexpr double PLAY_WIDTH = 480;
@@ -28,8 +29,21 @@ double dist(Point a, Point b) {
 
 }  // namespace
 
-TestPlayer::TestPlayer(Engine& engine, Group& obstacles, Group& planets, PlayerSkill skill, std::uint32_t seed)
-    : engine_(engine), obstacles_(obstacles), planets_(planets), skill_(skill), random_(seed), lastMs_(engine.now()) {}
+TestPlayer::TestPlayer(Engine& engine, Group& obstacles, Group& planets, const DisplayObject& pauseButton,
+                       PlayerSkill skill, std::uint32_t seed)
+    : engine_(engine),
+      obstacles_(obstacles),
+      planets_(planets),
+      pauseButton_(pauseButton),
+      skill_(skill),
+      random_(seed),
+      lastMs_(engine.now()) {}
+
+bool TestPlayer::isOnPause(Point at) const {
+    const Bounds box = pauseButton_.stageBounds();
+    return at.x >= box.xMin - PAUSE_CLEARANCE && at.x <= box.xMax + PAUSE_CLEARANCE &&
+           at.y >= box.yMin - PAUSE_CLEARANCE && at.y <= box.yMax + PAUSE_CLEARANCE;
+}
 
 void TestPlayer::deliver(int phase, Point at) {
     engine_.deliver(PointerInput{0, static_cast<TouchPhase>(phase), {at.x * POINTER_SCALE, at.y * POINTER_SCALE}});
@@ -136,7 +150,7 @@ void TestPlayer::step(Point star, bool hasShots) {
     const double gap = dist(hand_, to);
     const Point next =
         gap <= reach ? to : Point{hand_.x + (to.x - hand_.x) * reach / gap, hand_.y + (to.y - hand_.y) * reach / gap};
-    if (isNearPlanet(next)) {
+    if (isNearPlanet(next) || isOnPause(next)) {
         lift();
         return;
     }

@@ -23,10 +23,12 @@ struct PlayerSkill {
 /// in the obstacle layer, takes the one that reaches the star first among those it has had time to notice, and swipes
 /// through it, missing by its aim error. What hovers instead of closing in is a ship that shoots: when nothing arrives
 /// soon, the player goes to it and rubs it with the finger, or taps it as often as a finger can while the HUD shows
-/// shots left. It lifts the finger away from the planets it must not touch. It lives as long as the run it plays.
+/// shots left. It lifts the finger away from the planets it must not touch, and never puts it on the pause button. It
+/// lives as long as the run it plays.
 class TestPlayer {
 public:
-    TestPlayer(Engine& engine, Group& obstacles, Group& planets, PlayerSkill skill, std::uint32_t seed);
+    TestPlayer(Engine& engine, Group& obstacles, Group& planets, const DisplayObject& pauseButton, PlayerSkill skill,
+               std::uint32_t seed);
 
     /// One look and one finger movement; `star` is where the star shines now, `hasShots` whether a tap fires.
     void step(Point star, bool hasShots);
@@ -42,10 +44,12 @@ private:
     std::optional<Aim> chooseAim(Point star, bool hasShots);
     void tap(Point at);
     bool isNearPlanet(Point at) const;
+    bool isOnPause(Point at) const;
 
     Engine& engine_;
     Group& obstacles_;
     Group& planets_;
+    const DisplayObject& pauseButton_;
     PlayerSkill skill_;
     Random random_;
     Point hand_{240, 300};
