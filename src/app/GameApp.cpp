@@ -1,20 +1,41 @@
 #include "app/GameApp.h"
 
+#include "app/BuiltInRankingHttp.h"
 #include "engine/devices/Audio.h"
 #include "engine/devices/Http.h"
 #include "engine/devices/Window.h"
 #include "engine/display/Canvas.h"
 #include "vorlan/controller/scenes/SceneList.h"
 
+#include <iostream>
+
 namespace vorlan {
 
+namespace {
+
+constexpr int AD_TIPS = 6;
+
+}  // namespace
+
 GameApp::GameApp(const AppDevices& devices, const Settings& settings)
-    : devices_(devices), engine_(devices.resources, devices.texts), boxes_(devices.storage) {
+    : devices_(devices),
+      engine_(devices.resources, devices.texts),
+      boxes_(devices.storage),
+      // The ad card shows the game's tips in turn, in the game's language.
+      ads_(engine_, [this, shown = 0]() mutable {
+          shown = shown % AD_TIPS + 1;
+          return game_->i18n.getString("adTip" + std::to_string(shown));
+      }) {
+    if (settings.rankingUrl.empty()) {
+        builtInRanking_ = std::make_unique<BuiltInRankingHttp>(
+            devices.http, settings.dataDir / RANKING_FILE, settings.scorePass,
+            [](const std::string& line) { std::cerr << "vorlan: " << line << '\n'; });
+    }
     Canvas& canvas = devices.window.canvas();
     engine_.resize(canvas.width(), canvas.height());
     game_ = std::make_unique<Game>(
-        GameDevices{engine_, devices.calendar, devices.audio, devices.http, boxes_, devices.outside, devices.locale,
-                    devices.sounds},
+        GameDevices{engine_, devices.calendar, devices.audio, http(), boxes_, devices.outside, devices.locale,
+                    devices.sounds, &ads_},
         GameSettings{settings.adKey, settings.scorePass, settings.cashPass, settings.rankingUrl, settings.socialUrl,
                      settings.twitterUrl, settings.facebookUrl, settings.privacyUrl, settings.storeUrl});
     game_->controller.setSpawner(&spawner_);
@@ -33,6 +54,7 @@ GameApp::~GameApp() {
 
 void GameApp::start() {
     engine_.setFramesPerSecond(60);
+    game_->ads.init();
     engine_.scenes().gotoScene(std::string(scene::LOADING_GAME_IN));
 }
 
@@ -40,7 +62,7 @@ void GameApp::frame(double elapsedMs) {
     events_.clear();
     devices_.window.poll(events_);
     for (const auto& event : events_) engine_.deliver(event);
-    devices_.http.poll();
+    http().poll();
     devices_.audio.update();
     engine_.step(elapsedMs);
 }

@@ -3,7 +3,9 @@
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/data/Boxes.h"
+#include "engine/devices/Http.h"
 #include "engine/devices/Locale.h"
+#include "platform/ads/CardAds.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/entities/EntitySpawner.h"
 
@@ -36,6 +38,9 @@ struct AppDevices {
 /// started as the game starts. The desktop and the headless game both drive one; it lives as long as they run.
 class GameApp {
 public:
+    /// The built-in ranking's file in the data folder.
+    static constexpr std::string_view RANKING_FILE = "ranking.db";
+
     GameApp(const AppDevices& devices, const Settings& settings);
     ~GameApp();
     GameApp(const GameApp&) = delete;
@@ -55,11 +60,15 @@ public:
     Engine& engine() { return engine_; }
     Game& game() { return *game_; }
     Boxes& boxes() { return boxes_; }
+    /// The network the game posts on: the devices' own, or in front of it the built-in ranking.
+    Http& http() { return builtInRanking_ ? *builtInRanking_ : devices_.http; }
 
 private:
     AppDevices devices_;
+    std::unique_ptr<Http> builtInRanking_;
     Engine engine_;
     Boxes boxes_;
+    CardAds ads_;
     std::unique_ptr<Game> game_;
     EntitySpawner spawner_;
     Lifetime lifetime_;

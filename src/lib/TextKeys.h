@@ -153,10 +153,15 @@ inline constexpr auto TBL_TEXT_KEYS = std::to_array<std::string_view>({
     "entfal",
     "edbnav",
     "edbuni",
-    "edbfrm",
-    "edbscr",
-    "edbtyp",
-    "edbint",
+    "ebody",
+    "efield",
+    "escore",
+    "ename",
+    "ecountry",
+    "eassist",
+    "elist",
+    "epath",
+    "eserver",
     // the player profile and the countries
     "wru",
     "countryInformation",
@@ -202,9 +207,10 @@ inline constexpr auto TBL_TEXT_KEYS = std::to_array<std::string_view>({
     "achievementJumpDescription",
 });
 
-/// The error codes that the ranking server may answer with, beside "edbuni" (it does not know the player's id):
-/// a form it cannot read, a score that does not decrypt, a ranking type it does not keep, and its own failure.
-inline constexpr auto TBL_SERVER_ERRORS =
-    std::to_array<std::string_view>({"edbuni", "edbfrm", "edbscr", "edbtyp", "edbint"});
+/// The error codes that the ranking server may answer with: "edbuni" (it does not know the player's id), a body it
+/// cannot read, a missing field, a score, name, country, assist or list it refuses, an address that is neither of
+/// its forms, and its own failure.
+inline constexpr auto TBL_SERVER_ERRORS = std::to_array<std::string_view>(
+    {"edbuni", "ebody", "efield", "escore", "ename", "ecountry", "eassist", "elist", "epath", "eserver"});
 
 }  // namespace vorlan

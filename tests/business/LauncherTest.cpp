@@ -30,6 +30,10 @@ public:
     }
     void launchSpaceship(const LaunchItem& item) override { record(item); }
     void launchUntouchable(Camera&, int) override { ++untouchables; }
+    Obstacle* lessonParticle(const LaunchItem&) override { return nullptr; }
+    Obstacle* lessonSpaceship(const LaunchItem&) override { return nullptr; }
+    Obstacle* lessonUntouchable(const LaunchItem&) override { return nullptr; }
+    void startShot(Obstacle&) override {}
 
     std::vector<Launch> launches;
     int untouchables = 0;

@@ -70,3 +70,16 @@ TEST(Drive, WritesABoxKeyAndReadsItBack) {
 
 }  // namespace
 }  // namespace vorlan::test
+
+namespace vorlan::test {
+namespace {
+
+TEST(Drive, ReadsAndSetsTheCoinBalance) {
+    const auto replies = drive("wait 100\ncash\ncash 1234\ncash\n");
+    ASSERT_EQ(replies.size(), 4U);
+    EXPECT_EQ(nlohmann::json::parse(replies[1])["cash"], 500);
+    EXPECT_EQ(nlohmann::json::parse(replies[3])["cash"], 1234);
+}
+
+}  // namespace
+}  // namespace vorlan::test

@@ -23,6 +23,14 @@ TEST(Star, DamageSoundsByItsSize) {
     }
 }
 
+TEST(Star, StartsAtFullSize) {
+    ViewField field;
+    field.view->start();
+    field.run(1500);
+    EXPECT_DOUBLE_EQ(field.view->star().xScale, 1);
+    EXPECT_TRUE(field.view->star().isVisible);
+}
+
 TEST(Star, HealthStaysWithinNothingAndFull) {
     ViewField field;
     Star& star = field.view->star();

@@ -59,8 +59,8 @@ public:
     void addScore(std::int64_t delta) override { score_ += delta; }
     void updateScore(const ScoreEvent& event) override { scores.push_back(event.currentScore); }
     void turnoffCombo() override {}
-    void hide(bool) override {}
-    void blink(bool) override {}
+    void hide(bool isHidden) override { hidden.push_back(isHidden); }
+    void blink(bool stay) override { blinks.push_back(stay); }
 
     void listeningTouchEvents(bool, bool, bool) override {}
     void objectTouch(Obstacle& other) override { touched.push_back(&other); }
@@ -73,11 +73,11 @@ public:
     void powerupTouchOn(DisplayObject&, int) override {}
     bool doZandrel() override { return false; }
     void setActiveStar(bool) override {}
-    void flame() override {}
+    void flame() override { ++flames; }
 
     bool isTutorial() const override { return false; }
     bool offersPowerups() const override { return true; }
-    void reloadLesson() override {}
+    void reloadLesson() override { ++lessonReloads; }
     void start() override {}
     void showCurrentStage(int nebula, int stage, int position) override {
         stages.push_back({nebula, stage, position});
@@ -86,11 +86,11 @@ public:
     }
     void showChallenge() override {}
     void showCurrentHowToPlay(int) override {}
-    void updateNebula() override {}
-    void doGameOver(bool) override {}
-    void continueRun(bool) override {}
+    void updateNebula() override { ++nebulaUpdates; }
+    void doGameOver(bool fromChallenge) override { gameOvers.push_back(fromChallenge); }
+    void continueRun(bool ok) override { continues.push_back(ok); }
     void untouchable(double, double, double, double, double) override { ++untouchablesTouched; }
-    void untouchableEnded() override {}
+    void untouchableEnded() override { ++untouchableEnds; }
     bool destroy() override { return true; }
 
     /// The star's station and where it stands; -1 as station reports no star.
@@ -105,6 +105,15 @@ public:
     std::function<void()> onStage;
     int powerups = 0;
     int untouchablesTouched = 0;
+    /// What the run's overlays asked of the view, in order.
+    std::vector<bool> hidden;
+    std::vector<bool> blinks;
+    std::vector<bool> continues;
+    std::vector<bool> gameOvers;
+    int flames = 0;
+    int nebulaUpdates = 0;
+    int untouchableEnds = 0;
+    int lessonReloads = 0;
 
 private:
     Game& game_;

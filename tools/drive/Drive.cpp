@@ -7,6 +7,7 @@
 #include "engine/display/Text.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/entities/Star.h"
+#include "vorlan/persistence/Persistence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +208,14 @@ Json Drive::command(const std::string& line) {
             box.set(key, value);
             box.save();
             return {{"ok", true}};
+        }
+        if (verb == "cash") {
+            Controller& director = app_.game().controller;
+            if (!director.hasData()) return failure("cash: the saved data is not open yet");
+            Persistence& data = director.getData();
+            std::int64_t balance = 0;
+            if (words >> balance) data.addCash(balance - data.getCash());
+            return {{"ok", true}, {"cash", data.getCash()}};
         }
         if (verb == "shot") {
             std::string file;

@@ -60,7 +60,7 @@ int drive(const DriveOptions& options) {
     GameApp app(
         {*window, *texts, audio, http, storage, outside, calendar, resources, Locale::parse(options.locale), sounds},
         options.settings);
-    Drive commands(app, *window, calendar, http);
+    Drive commands(app, *window, calendar, app.http());
     driver = &commands;
     outside.note = [&](nlohmann::ordered_json event) { commands.note(std::move(event)); };
     app.engine().setReporter([&](const std::string& kind, const std::string& what) { commands.note({{kind, what}}); });

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vorlan {
@@ -53,6 +54,8 @@ enum class Property : std::uint8_t {
 /// A picture that clips a group's children by its alpha. It is placed in the group's own space.
 struct MaskPicture {
     TextureRef texture;
+    /// A picture of the resources that is loaded when the group is first drawn, when `texture` is not given.
+    std::string path;
     double width = 0;   ///< In points.
     double height = 0;  ///< In points.
 };

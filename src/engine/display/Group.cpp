@@ -1,5 +1,6 @@
 #include "engine/display/Group.h"
 
+#include "engine/display/SheetCache.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 
@@ -124,6 +125,9 @@ bool Group::hits(Point local) const {
 void Group::draw(Canvas& canvas, const Affine& transform, double parentAlpha, const Mask* parentMask) {
     const double groupAlpha = std::clamp(alpha, 0.0, 1.0) * parentAlpha;
     const Mask* activeMask = parentMask;
+    if (mask && !mask->texture && !mask->path.empty() && stage() != nullptr) {
+        mask->texture = stage()->sheets().picture(mask->path, canvas);
+    }
     if (mask && mask->texture) {
         // The mask picture spans -w/2..w/2 in its own space; the canvas wants screen pixels to 0..1.
         const Affine toMask =

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/devices/Resources.h"
+#include "vorlan/business/Camera.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/persistence/Persistence.h"
 
@@ -66,6 +67,43 @@ bool Controller::showSceneOverlay(int next, std::any params, bool force) {
     game_.engine.scenes().showOverlay(std::string(TBL_STATUS_SCENES[std::size_t(next)]), true, SceneEffect::FADE, 0ms,
                                       std::move(params));
     return true;
+}
+
+void Controller::startHowToPlay(Camera& camera) {
+    if (status != STATUS_HOW_TO_PLAY) setStatus(STATUS_HOW_TO_PLAY);
+    resetWaveletStats();
+    camera.counts.reset();
+    Persistence& data = getData();
+    const auto& saved = data.getProfile("nCurrentHowToPlayID");
+    const int lesson = std::clamp(saved.is_number() ? saved.get<int>() : 1, 1, HowToPlay::LESSONS);
+    camera.showCurrentHowToPlay(lesson);
+    howToPlay_.showHow({.numID = lesson, .camera = &camera, .onComplete = [this, &camera, lesson] {
+                            const bool isLast = lesson == HowToPlay::LESSONS;
+                            game_.message.addMessage(
+                                {.text = isLast ? game_.i18n.getString("howToPlayDone") : "",
+                                 .numDelay = isLast ? NUM_TUTORIAL_DONE_STAY : 0,
+                                 .onComplete = [this, &camera, lesson] { passLesson(camera, lesson); }});
+                        }});
+}
+
+void Controller::passLesson(Camera& camera, int lesson) {
+    Persistence& data = getData();
+    data.setProfile("nCurrentHowToPlayID", lesson + 1);
+    if (lesson < HowToPlay::LESSONS) {
+        camera.reloadLesson();
+        return;
+    }
+    StoreItem charges = data.getStore(std::to_string(STORE_ZANDREL));
+    charges.v = NUM_CHARGES_AFTER_TUTORIAL;
+    data.setStore(std::to_string(STORE_ZANDREL), charges);
+    StoreItem shots = data.getStore(std::to_string(STORE_SHOT));
+    shots.v = NUM_SHOTS_AFTER_TUTORIAL;
+    data.setStore(std::to_string(STORE_SHOT), shots);
+    game_.jukebox.dispatchEvent({JukeboxEvent::Name::STOP_MUSIC, {}});
+    setStatus(STATUS_MENU, true);
+    game_.engine.timers().after(MENU_MUSIC_AFTER, game_.lifetime, [this] { game_.playMusic(1); });
+    game_.setStageVisible(false);
+    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 200ms);
 }
 
 }  // namespace vorlan

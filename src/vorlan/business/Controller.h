@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorlan/business/AI.h"
+#include "vorlan/business/HowToPlay.h"
 #include "vorlan/business/Launcher.h"
 #include "vorlan/business/RunDirector.h"
 #include "vorlan/business/Status.h"
@@ -44,15 +45,19 @@ public:
 
     /// Starts the launcher for a normal run in `camera`.
     void start(Camera& camera) override { launcher_.start(camera); }
-    /// A lesson of the tutorial makes its own obstacles; the launcher stays still.
-    void startHowToPlay(Camera&) override {}
+    /// Runs the lesson that the profile names in `camera`; the lesson makes its own obstacles and the launcher
+    /// stays still. A passed lesson leads to the next one, the fifth to the menu.
+    void startHowToPlay(Camera& camera) override;
     /// Holds the launcher for the special move.
     void doZandrel() override { launcher_.doZandrel(); }
     void setActiveLaunch(bool isActive) override { isActiveLaunch = isActive; }
     int chooseJumpPos() override { return ai.chooseJumpPos(); }
     void resetWaveletStats() { isHittedStar = false; }
     /// Who makes the entities that the launcher asks for.
-    void setSpawner(Spawner* spawner) { launcher_.setSpawner(spawner); }
+    void setSpawner(Spawner* spawner) {
+        spawner_ = spawner;
+        launcher_.setSpawner(spawner);
+    }
     const Launcher& launcher() const { return launcher_; }
 
     /// True when `next` differs from the current status and may follow it.
@@ -79,10 +84,19 @@ public:
     static int entryMusic(int current, int next);
 
 private:
+    static constexpr int NUM_TUTORIAL_DONE_STAY = 2500;
+    static constexpr int NUM_CHARGES_AFTER_TUTORIAL = 5;
+    static constexpr int NUM_SHOTS_AFTER_TUTORIAL = 250;
+    static constexpr Ms MENU_MUSIC_AFTER = 1700ms;
+
+    void passLesson(Camera& camera, int lesson);
+
     Game& game_;
     nlohmann::json waveTable_;
     WaveTable waves_;
     Launcher launcher_;
+    Spawner* spawner_ = nullptr;
+    HowToPlay howToPlay_{game_, spawner_};
     std::unique_ptr<Persistence> data_;
 };
 

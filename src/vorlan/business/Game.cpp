@@ -26,6 +26,7 @@ Game::Game(const GameDevices& devices, GameSettings settings)
       http(devices.http),
       boxes(devices.boxes),
       outside(devices.outside),
+      adsDevice(devices.ads),
       locale(devices.locale),
       settings(std::move(settings)),
       random(Random::seedFromClock(devices.calendar.now())),

@@ -6,6 +6,7 @@
 #include "lib/I18N.h"
 #include "lib/Random.h"
 #include "lib/Trt.h"
+#include "vorlan/business/AdsGame.h"
 #include "vorlan/business/Constants.h"
 #include "vorlan/business/Controller.h"
 #include "vorlan/business/Jukebox.h"
@@ -13,6 +14,7 @@
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
 #include "vorlan/persistence/Ciphers.h"
+#include "vorlan/persistence/RankingClient.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +24,7 @@
 
 namespace vorlan {
 
+class Ads;
 class AudioDevice;
 class Boxes;
 class Calendar;
@@ -41,6 +44,8 @@ struct GameDevices {
     Locale locale;
     /// Hears what the game plays, as the headless game does to list it.
     JukeboxObserver sounds;
+    /// The advertising service; none means no ads.
+    Ads* ads = nullptr;
 };
 
 /// The settings that the game's own code reads.
@@ -70,6 +75,7 @@ public:
     Http& http;
     Boxes& boxes;
     Outside& outside;
+    Ads* const adsDevice;
     const Locale locale;
     const GameSettings settings;
 
@@ -82,12 +88,18 @@ public:
     Constants constants;
     Jukebox jukebox;
     Controller controller{*this};
+    /// The online ranking, on the server of `ranking-url` or, with none, on the one built into the game.
+    RankingClient ranking{[this]() -> Persistence& { return controller.getData(); }, http, ciphers,
+                          settings.rankingUrl.empty() ? std::string(BUILT_IN_RANKING_URL) : settings.rankingUrl};
     Util util{*this};
     Wgt wgt{*this};
     Message message{*this};
+    AdsGame ads{*this};
 
     /// The back action of the scene or overlay on top, run when the back key is released; empty for none.
     std::function<void()> globals_bntBackRelease;
+    /// The screen that waits for an ad hears the advertising events here; empty when none waits.
+    std::function<void(const AdEvent&)> globals_adCallbackListener;
     /// When the application was suspended during a run, in the calendar's seconds.
     std::optional<std::int64_t> TIME_PAUSED;
     /// From the fatal hit (or the third strike) until the continue offer or the results: a suspend then opens no

@@ -9,6 +9,7 @@
 namespace vorlan {
 
 class Camera;
+class Obstacle;
 
 /// One row as the launcher hands it to the entity it makes: a copy of the table's row with its travel or hover
 /// time in milliseconds, the biases of its wavelet applied, and what the entity must know of the row before it.
@@ -40,6 +41,15 @@ public:
     virtual std::optional<int> launchParticle(const LaunchItem& item) = 0;
     virtual void launchSpaceship(const LaunchItem& item) = 0;
     virtual void launchUntouchable(Camera& camera, int currentGroup) = 0;
+
+    /// The tutorial's own obstacles, handed back so that a lesson can freeze, point at and free them. An
+    /// untouchable reads its ring index from the row's position, its time to target from the row's time, and
+    /// `isTouchable`, `numDelay` and `currentGroup`. Null when nothing was made.
+    virtual Obstacle* lessonParticle(const LaunchItem& item) = 0;
+    virtual Obstacle* lessonSpaceship(const LaunchItem& item) = 0;
+    virtual Obstacle* lessonUntouchable(const LaunchItem& item) = 0;
+    /// Starts the shot cycle of a spaceship made for a lesson.
+    virtual void startShot(Obstacle& spaceship) = 0;
 };
 
 }  // namespace vorlan

@@ -11,6 +11,10 @@ public:
     std::optional<int> launchParticle(const LaunchItem& item) override;
     void launchSpaceship(const LaunchItem& item) override;
     void launchUntouchable(Camera& camera, int currentGroup) override;
+    Obstacle* lessonParticle(const LaunchItem& item) override;
+    Obstacle* lessonSpaceship(const LaunchItem& item) override;
+    Obstacle* lessonUntouchable(const LaunchItem& item) override;
+    void startShot(Obstacle& spaceship) override;
 };
 
 }  // namespace vorlan

@@ -327,9 +327,14 @@ void Star::reset(int nebula) {
     body_->setSequence("s");
     body_->play();
     resize_.cancel();
-    xScale = yScale = 0.1;
-    resize_ =
-        game().engine.transition(*this).to({.xScale = 1, .yScale = 1, .transition = easing::outBack, .time = 400ms});
+    if (parent()) {
+        xScale = yScale = 0.1;
+        resize_ = game().engine.transition(*this).to(
+            {.xScale = 1, .yScale = 1, .transition = easing::outBack, .time = 400ms});
+    } else {
+        // Still being made, and hidden: there is nothing to grow yet.
+        xScale = yScale = 1;
+    }
     addHealth(HEALTH_MAX, true);
     activeShield(false);
     gaugeFade_.cancel();

@@ -1,11 +1,10 @@
 #include "vorlan/controller/cameras/Hud.h"
 
-#include "vorlan/business/Util.h"
-
 #include "engine/Engine.h"
 #include "sheets/infoButtons.h"
 #include "sheets/infoUtilGameplay.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/business/Util.h"
 #include "vorlan/entities/PowerupKind.h"
 
 namespace vorlan {
@@ -45,10 +44,9 @@ Hud::Hud(Game& game, Group& hud, std::int64_t best, bool isTutorial)
     : game_(game), hud_(hud), bestScore_(best), isTutorial_(isTutorial) {
     const Constants& screen = game.constants;
 
-    pause_ = &hud.add<Sprite>(infoButtons::PAUSE);
-    pause_->anchorX = pause_->anchorY = 1;
-    pause_->x = screen.RIGHT;
-    pause_->y = screen.BOTTOM;
+    pause_ = &hud.add<PushButton>(infoButtons::PAUSE, "pause", nullptr);
+    pause_->x = screen.RIGHT - pause_->face().width() / 2;
+    pause_->y = screen.BOTTOM - pause_->face().height() / 2;
 
     banner_ = &hud.add<Text>("", TextStyle{.size = BANNER_SIZE, .color = TEXT_COLOR, .align = TextAlign::CENTER});
     banner_->anchorY = 0;

@@ -4,6 +4,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
 #include "engine/time/Chain.h"
+#include "engine/widgets/PushButton.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +40,7 @@ public:
     /// Strike mark `number` (1 to 3) shows as spent.
     void strike(int number);
 
-    Sprite& pauseButton() const { return *pause_; }
+    PushButton& pauseButton() const { return *pause_; }
     Text& stageBanner() const { return *banner_; }
     double bannerRest() const { return bannerRest_; }
     Text& multiplierText() const { return *multiplier_; }
@@ -60,7 +61,7 @@ private:
     bool isTutorial_;
     std::int64_t score_ = 0;
     bool isRecord_ = false;
-    Sprite* pause_;
+    PushButton* pause_;
     Text* banner_;
     double bannerRest_;
     Text* best_;

@@ -96,12 +96,10 @@ void ViewPort::build(Group& parent) {
     for (auto& layer : layers_) layer = &layerGroup_->add<Group>();
 
     hud_ = std::make_unique<Hud>(game_, *hudGroup_, best, isTutorial_);
-    hud_->pauseButton().onTouch([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::BEGAN && !isGameOver && game_.controller.status == STATUS_GAMEPLAY) {
-            game_.controller.showSceneOverlay(STATUS_PAUSE);
-            game_.trt.timeScaleAll(1);
-        }
-        return true;
+    hud_->pauseButton().setOnPress([this](PushButton&) {
+        if (isGameOver || game_.controller.status != STATUS_GAMEPLAY) return;
+        game_.controller.showSceneOverlay(STATUS_PAUSE);
+        game_.trt.timeScaleAll(1);
     });
     combo_ = std::make_unique<ComboMeter>(*this, *hudGroup_, layer(LAYER_PICKUPS));
     ring_ = std::make_unique<MultiplierRing>(game_, *hudGroup_, Star::positionsAround(PLAY_CENTRE));

@@ -8,6 +8,7 @@
 #include "sheets/infoButtons.h"
 #include "sheets/infoUtilUi.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/business/PositionTexts.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
@@ -149,6 +150,19 @@ void FrontMenu::buildTickers(Ms delay) {
         rotate();
         tickerTimers_[2] = game_.engine.timers().every(SWAP_PERIOD, 0, lifetime_, [rotate](int) { rotate(); });
     });
+
+    game_.ranking.getRanking(
+        [this, alive = lifetime_.watch()](const RankingAnswer& answer) {
+            if (!alive.isAlive()) return;
+            auto read = positionTexts(answer.response, game_.i18n);
+            // A failure shows at the ticker's next turn; ranks show at once.
+            if (read.isRead) {
+                showPositions(read.texts);
+            } else {
+                positions_ = read.texts;
+            }
+        },
+        {.type = rankingType_, .positions = true});
 
     for (Ticker* ticker : {&missions_, &ranking_}) {
         auto& area = touchArea(*ticker->group, std::max(10.0, ticker->title->width() - 20), 60);

@@ -1,0 +1,200 @@
+#include "vorlan/controller/scenes/menus/Achievements.h"
+
+#include "engine/Engine.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Text.h"
+#include "sheets/infoAchievements.h"
+#include "sheets/infoButtons.h"
+#include "sheets/infoScenario.h"
+#include "sheets/infoUtilUi.h"
+#include "vorlan/business/Game.h"
+#include "vorlan/business/Status.h"
+#include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/menus/AchievementJumpParams.h"
+#include "vorlan/persistence/Persistence.h"
+
+namespace vorlan {
+
+namespace {
+
+constexpr Color YELLOW{1, 1, 0.2};
+constexpr double LABEL_ALPHA = 0.4;
+constexpr double BAR_WIDTH = 80;
+constexpr double BAR_HEIGHT = 8;
+constexpr double BAR_DROP = 28;
+constexpr double PANEL_WIDTH = 500;
+constexpr double PANEL_HEIGHT = 141;
+constexpr double PANEL_ALPHA = 0.7;
+constexpr double LINE_ALPHA = 0.07;
+constexpr double SKIP_SCALE = 0.6;
+constexpr double PRICE_COIN_SCALE = 0.8;
+constexpr double TEXT_LEFT = 40;
+constexpr Ms BLINK = 1000ms;
+
+}  // namespace
+
+Achievements::Achievements(Game& game) : game_(game) {}
+
+Achievements::~Achievements() = default;
+
+void Achievements::create(const std::any&) {
+    game_.globals_bntBackRelease = [this] { goMenu(); };
+    const Point centre = screenCentre(game_);
+    auto& background = view().add<Sprite>(infoScenario::SHEET, 2);
+    background.x = centre.x;
+    background.y = centre.y;
+    coinBox_ = std::make_unique<CoinBox>(game_, view());
+
+    const auto& current = game_.controller.getData().getProfile("tblMissionsCurrent");
+    if (current.is_array() && !current.empty()) {
+        buildProgress();
+        buildPanel();
+    } else {
+        auto& title = view().add<Text>(game_.i18n.getString("achievementsCompletedTitle"),
+                                       TextStyle{.size = 25, .color = YELLOW, .align = TextAlign::CENTER});
+        title.x = centre.x;
+        title.y = centre.y - 15;
+        game_.engine.transition(title).to({.alpha = 0, .time = BLINK, .iterations = 0});
+        auto& text =
+            view().add<Text>(game_.i18n.getString("achievementsCompletedDescription"),
+                             TextStyle{.size = 14, .width = game_.constants.RIGHT - 100, .align = TextAlign::CENTER});
+        text.anchorY = 0;
+        text.x = centre.x;
+        text.y = centre.y + 10;
+    }
+
+    Wgt& wgt = game_.wgt;
+    auto& back = wgt.newButton(view(), {infoButtons::MENU, "back", [this](PushButton&) { goMenu(); }});
+    auto& play = wgt.newButton(view(), {infoButtons::PLAY, "play", [this](PushButton&) {
+                                            if (isLeaving_) return;
+                                            isLeaving_ = true;
+                                            leaveThroughTrampoline(game_, {.isReload = true});
+                                        }});
+    game_.engine.transition(play.icon().face()).to({.alpha = 0, .time = BLINK, .iterations = 0});
+    game_.util.generateFrame(view(), nullptr, nullptr, &play, &back);
+}
+
+void Achievements::buildProgress() {
+    const Point centre = screenCentre(game_);
+    const AchievementsProgress progress = game_.controller.getData().getAchievementsProgress();
+    auto& heading =
+        view().add<Text>(game_.i18n.getString("achievements") + ": " + std::to_string(progress.numQttUnlocked) + " / " +
+                             std::to_string(progress.numQttT),
+                         TextStyle{.size = 15});
+    heading.anchorY = 0;
+    heading.x = centre.x;
+    heading.y = game_.constants.TOP;
+
+    auto& bar = view().add<Group>();
+    bar.x = centre.x - BAR_WIDTH / 2;
+    bar.y = game_.constants.TOP + BAR_DROP;
+    auto& track = bar.add<Rect>(BAR_WIDTH, BAR_HEIGHT);
+    track.anchorX = 0;
+    track.alpha = 0.3;
+    auto& fill = bar.add<Rect>(BAR_WIDTH, BAR_HEIGHT);
+    fill.anchorX = 0;
+    fill.xScale = progress.numProgress / 100.0 + 0.001;
+    auto& percent = bar.add<Text>(" " + std::to_string(progress.numProgress) + "% ", TextStyle{.size = 9});
+    percent.anchorX = 0;
+    percent.x = BAR_WIDTH + 2;
+}
+
+void Achievements::buildPanel() {
+    Persistence& data = game_.controller.getData();
+    const Point centre = screenCentre(game_);
+    auto& panel = view().add<Rect>(PANEL_WIDTH, PANEL_HEIGHT);
+    panel.x = centre.x;
+    panel.y = centre.y;
+    panel.fillColor = {0, 0, 0};
+    panel.alpha = PANEL_ALPHA;
+
+    const std::vector<int> missions = data.currentMissions();
+    const double left = centre.x - PANEL_WIDTH / 2 + TEXT_LEFT;
+    const double firstY = centre.y - (double(missions.size()) - 1) / 2 * BLOCK_SPACING;
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        const int id = missions[i];
+        const MissionDescription mission = data.getDescribeMission(id);
+        auto& block = view().add<Group>();
+        block.y = firstY + double(i) * BLOCK_SPACING;
+
+        auto& label = block.add<Text>(" " + mission.strLabel, TextStyle{.size = 9});
+        label.anchorX = 0;
+        label.alpha = LABEL_ALPHA;
+        label.x = left;
+        label.y = -9;
+        auto& reward = block.add<Text>(" " + std::to_string(mission.numReward), TextStyle{.size = 16, .color = YELLOW});
+        reward.anchorX = 0;
+        reward.x = left + label.width();
+        reward.y = label.y;
+        auto& coin = block.add<Sprite>(infoUtilUi::COIN_SMALL);
+        coin.anchorX = 0;
+        coin.x = reward.x + reward.width() + 1;
+        coin.y = label.y;
+        auto& icon = block.add<Sprite>(infoAchievements::missionIcon(mission.numType));
+        icon.xScale = icon.yScale = 0.7;
+        icon.x = left - 16;
+        icon.y = 0;
+        auto& description = block.add<Text>(" " + mission.strDescription,
+                                            TextStyle{.size = 11, .width = PANEL_WIDTH - TEXT_LEFT - 140});
+        description.anchorX = 0;
+        description.x = left;
+        description.y = label.y + label.height() / 2 + 6 + description.height() / 2 - 4;
+
+        const std::int64_t price = skipPrice(id);
+        auto& skipButton = game_.wgt.newButton(
+            block, {infoButtons::SKIP, "skip" + std::to_string(id), [this, id](PushButton&) { skip(id); }});
+        skipButton.xScale = skipButton.yScale = SKIP_SCALE;
+        skipButton.x = centre.x + PANEL_WIDTH / 2 - 120;
+        skipButton.y = description.y;
+        auto& priceText = block.add<Text>(" " + std::to_string(price), TextStyle{.size = 11, .color = YELLOW});
+        priceText.anchorX = 0;
+        priceText.x = skipButton.x + 20;
+        priceText.y = skipButton.y;
+        auto& priceCoin = block.add<Sprite>(infoUtilUi::COIN_SMALL);
+        priceCoin.xScale = priceCoin.yScale = PRICE_COIN_SCALE;
+        priceCoin.anchorX = 0;
+        priceCoin.x = priceText.x + priceText.width() + 1;
+        priceCoin.y = priceText.y;
+
+        if (i + 1 < missions.size()) {
+            auto& line = block.add<Rect>(PANEL_WIDTH - 20, 1);
+            line.x = centre.x;
+            line.y = BLOCK_SPACING / 2;
+            line.alpha = LINE_ALPHA;
+        }
+    }
+}
+
+void Achievements::skip(int id) {
+    const std::int64_t price = skipPrice(id);
+    if (game_.controller.getData().getCash() < price) return;
+    game_.engine.scenes().showOverlay(std::string(scene::ACHIEVEMENT_JUMP), true, SceneEffect::FADE, 0ms,
+                                      AchievementJumpParams{.id = id, .numPriceBuy = price});
+}
+
+void Achievements::willShow(const std::any&) {
+    game_.setStageVisible(true);
+    game_.globals_bntBackRelease = [this] { goMenu(); };
+}
+
+void Achievements::didShow(const std::any&) {
+    game_.controller.setStatus(STATUS_MENU, true);
+}
+
+void Achievements::didHide() {
+    game_.globals_bntBackRelease = [this] { goMenu(); };
+}
+
+void Achievements::overlayEnded() {
+    game_.globals_bntBackRelease = [this] { goMenu(); };
+}
+
+void Achievements::goMenu() {
+    if (isLeaving_) return;
+    isLeaving_ = true;
+    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms, LoadingSceneParams{});
+}
+
+}  // namespace vorlan

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scenes/Scene.h"
+#include "vorlan/business/RunOverlayParams.h"
+
+#include <vector>
+
+namespace vorlan {
+
+class Game;
+class Group;
+class Rect;
+class RockButton;
+class Sprite;
+class Text;
+struct StoreItem;
+struct TouchEvent;
+
+/// The picker at the start of a run: the owned assists on a shelf, one of them (or none) taken into the run for
+/// one unit, then play; or back to the menu with nothing spent. The first answer is the only one. A shelf wider
+/// than the screen is dragged sideways. Made for one run start and gone when it has hidden.
+class Assist final : public Scene {
+public:
+    explicit Assist(Game& game) : game_(game) {}
+
+    void create(const std::any& params) override;
+    void willShow(const std::any& params) override;
+    void didShow(const std::any& params) override;
+    void willHide() override;
+    void didHide() override;
+
+    /// The play corner's and the back corner's actions.
+    void play();
+    void abandon();
+
+private:
+    /// One owned assist on the shelf.
+    struct Slot {
+        StoreItem* item = nullptr;
+        Group* group = nullptr;
+        Sprite* face = nullptr;
+        Sprite* texture = nullptr;
+        Text* count = nullptr;
+        Sprite* bigIcon = nullptr;
+    };
+
+    void buildSelection();
+    void buildShelf();
+    Slot makeSlot(Group& row, StoreItem& item);
+    bool onSlotTouch(std::size_t index, const TouchEvent& event);
+    void select(std::size_t index);
+    void deselect();
+    void resetTints();
+    /// A random quarter turn and mirror flips, so that no two rock faces look alike.
+    void randomLook(DisplayObject& face);
+
+    Game& game_;
+    AssistParams params_;
+    bool isAnswered_ = false;
+    std::vector<Slot> slots_;
+    /// The slot taken, as an index into `slots_`, or none.
+    std::optional<std::size_t> selected_;
+    Rect* backdrop_ = nullptr;
+    Group* selection_ = nullptr;
+    Sprite* emptyMark_ = nullptr;
+    Text* name_ = nullptr;
+    Text* description_ = nullptr;
+    Group* title_ = nullptr;
+    Group* shelf_ = nullptr;
+    Group* row_ = nullptr;
+    double rowWidth_ = 0;
+    double areaWidth_ = 0;
+    /// Where the finger on a slot was at its last move, while it drags the shelf.
+    std::optional<double> dragX_;
+    bool isDragged_ = false;
+    RockButton* playButton_ = nullptr;
+    RockButton* backButton_ = nullptr;
+};
+
+}  // namespace vorlan

@@ -1,0 +1,132 @@
+#include "engine/display/Shapes.h"
+#include "lib/Scroll.h"
+#include "support/Playfield.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+/// A list of one tall row, its top at the window's top, scrolling with the mask on a 480 x 320 screen.
+struct ListField {
+    explicit ListField(double height) {
+        auto& row = list.add<Rect>(480, height);
+        row.anchorX = 0;
+        row.anchorY = 0;
+        list.y = scroller.topDistance();
+        field.frame();
+    }
+
+    Playfield field;
+    Group& list = field.root.add<Group>();
+    Scroller scroller{field.engine, {.target = &list}};
+};
+
+TEST(Scroll, AShortListStaysOffAndATallOneTakesTouches) {
+    struct Case {
+        double height;
+        bool isOn;
+    };
+    // The visible area is 320 high: a list must be taller than 260 to scroll.
+    for (auto [height, isOn] : {Case{200, false}, {260, false}, {261, true}, {1000, true}}) {
+        ListField list(height);
+        list.scroller.turnOff(false);
+        list.field.run(2000);
+        EXPECT_EQ(list.scroller.isOn(), isOn) << height;
+        EXPECT_EQ(list.scroller.bar()->alpha, isOn ? 1 : 0) << height;
+        list.scroller.turnOff(true);
+        EXPECT_FALSE(list.scroller.isOn()) << height;
+        EXPECT_EQ(list.scroller.bar()->alpha, 0) << height;
+    }
+}
+
+TEST(Scroll, ADragInsideTheRangeFollowsTheFingerExactly) {
+    ListField list(1000);
+    list.scroller.turnOff(false);
+    const double start = list.list.y;
+    list.field.touch(0, TouchPhase::BEGAN, {100, 250});
+    for (double y = 245; y >= 150; y -= 5) {
+        list.field.touch(0, TouchPhase::MOVED, {100, y});
+        list.field.frame();
+    }
+    list.field.frame();
+    EXPECT_NEAR(list.list.y, start - 100, 1e-9);
+}
+
+TEST(Scroll, PastTheTopTheListFollowsEverLessAndNeverBeyondFiftyPoints) {
+    ListField list(1000);
+    list.scroller.turnOff(false);
+    list.field.touch(0, TouchPhase::BEGAN, {100, 150});
+    double previous = 0;
+    for (double y = 152; y <= 450; y += 2) {
+        list.field.touch(0, TouchPhase::MOVED, {100, y});
+        list.field.frame();
+        const double overshoot = list.scroller.position();
+        EXPECT_GE(overshoot, previous - 1e-9) << "finger at " << y;
+        EXPECT_LE(overshoot, Scroller::BOUNCE_HEIGHT) << "finger at " << y;
+        previous = overshoot;
+    }
+    EXPECT_GT(previous, 20);
+}
+
+TEST(Scroll, ASpringBackClosesAThirdEachStepAndArrivesAtRest) {
+    for (double overshoot : {30.0, -30.0}) {
+        ListField list(1000);
+        const double end = overshoot > 0 ? 0 : -(1000 - list.scroller.visibleHeight());
+        list.list.y = list.scroller.topDistance() + end + overshoot;
+        list.scroller.turnOff(false);
+        list.field.frame();
+        EXPECT_NEAR(list.scroller.position() - end, overshoot * 2 / 3, 1e-9);
+        list.field.frame();
+        EXPECT_NEAR(list.scroller.position() - end, overshoot * 4 / 9, 1e-9);
+        list.field.run(2000);
+        EXPECT_EQ(list.scroller.position(), end) << overshoot;
+        EXPECT_EQ(list.scroller.velocity(), 0) << overshoot;
+        EXPECT_FALSE(list.scroller.isMoving()) << overshoot;
+    }
+}
+
+TEST(Scroll, AFlickGlidesSlowsAndComesToAnExactStop) {
+    ListField list(3000);
+    list.scroller.turnOff(false);
+    list.field.touch(0, TouchPhase::BEGAN, {100, 250});
+    list.field.frame();
+    list.field.touch(0, TouchPhase::MOVED, {100, 230});
+    list.field.frame();
+    list.field.touch(0, TouchPhase::ENDED, {100, 230});
+    const double released = list.list.y;
+    EXPECT_EQ(list.scroller.velocity(), -300);
+    list.field.frame();
+    EXPECT_NEAR(list.scroller.velocity(), -300 + 100.0 / 15, 1e-9);
+    list.field.run(5000);
+    EXPECT_EQ(list.scroller.velocity(), 0);
+    EXPECT_FALSE(list.scroller.isMoving());
+    // 300 points a second, slowing by 100/15 a step for 45 steps of 1/15 s each: about 440 points of glide.
+    EXPECT_NEAR(list.list.y, released - 440, 15);
+}
+
+TEST(Scroll, RowsAddedDuringAMotionCountFromTheNextTouch) {
+    ListField list(400);
+    list.scroller.turnOff(false);
+    const double range = list.scroller.scrollRange();
+    auto& more = list.list.add<Rect>(480, 600);
+    more.anchorX = 0;
+    more.anchorY = 0;
+    more.y = 400;
+    EXPECT_EQ(list.scroller.scrollRange(), range);
+    list.field.tap({100, 150});
+    EXPECT_EQ(list.scroller.scrollRange(), range + 600);
+}
+
+TEST(Scroll, ARemovedListStopsTheMotion) {
+    ListField list(1000);
+    list.list.y += 30;
+    list.scroller.turnOff(false);
+    list.field.frame();
+    list.list.removeSelf();
+    list.field.frame();
+    EXPECT_FALSE(list.scroller.isMoving());
+}
+
+}  // namespace
+}  // namespace vorlan::test

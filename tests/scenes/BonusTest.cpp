@@ -1,0 +1,99 @@
+#include "OverlayField.h"
+#include "engine/widgets/PushButton.h"
+#include "vorlan/business/RunOverlayParams.h"
+#include "vorlan/controller/scenes/bonus/Bonus.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+struct Wave : OverlayField {
+    Wave() {
+        open(STATUS_BONUS, BonusParams{&camera});
+        run(200);
+    }
+    Bonus& bonus() { return static_cast<Bonus&>(*overlay()); }
+    /// Runs until the current obstacle's tap window opens; false when it does not within 5 s.
+    bool untilWindow() {
+        for (int i = 0; i < 300; ++i) {
+            if (game.trt.timeScale() < 1) return true;
+            frame();
+        }
+        return false;
+    }
+    Group* obstacle() {
+        return findIn<Group>(overlay()->view(), [](const Group& g) { return g.hasTouchListeners(); });
+    }
+};
+
+TEST(Bonus, ReactionTimeScoresFromFourHundredDownToNothing) {
+    for (auto [e, points] :
+         {std::pair{0.0, 400}, {0.5, 200}, {0.99, 0}, {1.0, 0}, {1.5, 0}, {0.0125, 400}, {0.02, 390}}) {
+        EXPECT_EQ(Bonus::pointsFor(e), points) << e;
+    }
+}
+
+TEST(Bonus, TheFirstWindowOfGroupOneSlowsTheGameToAFifthAndAnInstantTapScoresFourHundred) {
+    Wave field;
+    EXPECT_EQ(field.game.controller.status, STATUS_BONUS);
+    EXPECT_EQ(field.camera.hidden, std::vector<bool>{true});
+    ASSERT_TRUE(field.untilWindow());
+    EXPECT_DOUBLE_EQ(field.game.trt.timeScale(), 0.2);
+    EXPECT_DOUBLE_EQ(Bonus::tapWindow(1900, 0), 3800);
+    Group* target = field.obstacle();
+    ASSERT_NE(target, nullptr);
+    field.tapOn(*target);
+    EXPECT_EQ(field.bonus().hits(), 1);
+    EXPECT_EQ(field.bonus().total(), 400);
+    EXPECT_DOUBLE_EQ(field.game.trt.timeScale(), 1);
+    ASSERT_TRUE(field.untilWindow());
+    EXPECT_DOUBLE_EQ(field.game.trt.timeScale(), 0.225);
+}
+
+TEST(Bonus, AMissEndsTheWaveWithItsTotalAndGivesTheViewBack) {
+    Wave field;
+    ASSERT_TRUE(field.untilWindow());
+    field.tapOn(*field.obstacle());
+    ASSERT_TRUE(field.untilWindow());
+    field.run(3800 + 200);
+    EXPECT_DOUBLE_EQ(field.game.trt.timeScale(), 1);
+    EXPECT_EQ(field.camera.score(), 400);
+    EXPECT_EQ(field.camera.hidden, (std::vector<bool>{true, false}));
+    field.run(1200);
+    EXPECT_EQ(field.overlay(), nullptr);
+    EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
+}
+
+TEST(Bonus, AWaveOpenedAfterTheRunEndedClosesAtOnceWithTheViewShown) {
+    OverlayField field;
+    field.camera.isGameOver = true;
+    field.open(STATUS_BONUS, BonusParams{&field.camera});
+    field.run(300);
+    EXPECT_EQ(field.overlay(), nullptr);
+    EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
+    EXPECT_EQ(field.camera.hidden, (std::vector<bool>{true, false}));
+}
+
+TEST(Bonus, ThePausePanelFreezesTheFlightAndResumesUnderStatusFive) {
+    Wave field;
+    field.run(800);
+    field.bonus().openPausePanel();
+    EXPECT_EQ(field.game.controller.status, STATUS_PAUSE);
+    EXPECT_TRUE(field.bonus().openPausePanel());
+    Group* target = field.obstacle();
+    ASSERT_NE(target, nullptr);
+    const double x = target->x;
+    field.run(2000);
+    EXPECT_EQ(target->x, x);
+    auto* resume =
+        findIn<PushButton>(field.overlay()->view(), [](const PushButton& b) { return b.id() == "pauseResume"; });
+    ASSERT_NE(resume, nullptr);
+    field.tapOn(*resume);
+    field.run(200);
+    EXPECT_EQ(field.game.controller.status, STATUS_BONUS);
+    EXPECT_TRUE(field.untilWindow());
+}
+
+}  // namespace
+}  // namespace vorlan::test

@@ -1,0 +1,116 @@
+#include "OverlayField.h"
+#include "vorlan/business/RunOverlayParams.h"
+#include "vorlan/controller/scenes/challenge/Boss.h"
+#include "vorlan/controller/scenes/challenge/Challenge.h"
+#include "vorlan/entities/Star.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+TEST(Challenge, EachNebulaSetsItsHitsPartsBurstsHopsAndPalette) {
+    struct Case {
+        int nebula, hits, parts, burst, hop, away, reward, palette;
+    };
+    for (const Case& c : {Case{2, 8, 1, 4, 600, 4000, 1000, 1}, Case{3, 10, 2, 5, 400, 5000, 1500, 2},
+                          Case{4, 12, 3, 6, 300, 6000, 2000, 3}, Case{6, 16, 5, 8, 300, 8000, 3000, 5}}) {
+        const Challenge::Rules rules = Challenge::rulesFor(c.nebula);
+        EXPECT_EQ(rules.hits, c.hits) << c.nebula;
+        EXPECT_EQ(rules.parts, c.parts) << c.nebula;
+        EXPECT_EQ(rules.firstBurst, c.burst) << c.nebula;
+        EXPECT_EQ(rules.hopMs, c.hop) << c.nebula;
+        EXPECT_EQ(rules.awayMs, c.away) << c.nebula;
+        EXPECT_EQ(rules.reward, c.reward) << c.nebula;
+        EXPECT_EQ(rules.palette, c.palette) << c.nebula;
+    }
+}
+
+TEST(Challenge, ABossXIsAlwaysFoundAndIsTheFartherEndWhenNoneLiesAHundredAway) {
+    const auto stuck = [](double, double) { return 250.0; };
+    EXPECT_EQ(Challenge::pickX(240, 200, 260, stuck), 200);
+    EXPECT_EQ(Challenge::pickX(260, 100, 400, stuck), 100);
+    EXPECT_EQ(Challenge::pickX(250, 100, 400, [](double, double) { return 120.0; }), 120);
+}
+
+TEST(Challenge, DepthGrowsFromAThirdAtTheTopAndMirrorsAboveTheScreen) {
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0, 311), 0.3);
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0.595 * 281, 311), 1);
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(300, 311), 1);
+    EXPECT_LT(Challenge::perspectiveScale(-100, 311), 0);
+}
+
+/// A challenge wave for nebula 2 over a star of full health.
+struct Arena : OverlayField {
+    explicit Arena(bool isSkipped = false) {
+        camera.currentNebula = 2;
+        game.controller.isPassThrough = isSkipped;
+        star = &camera.layer(4).add<Star>(camera, StarParams{});
+        ChallengeParams params{&camera, star, [this] { ++completions; }};
+        open(STATUS_CHALLENGE, params);
+    }
+    Challenge& wave() { return static_cast<Challenge&>(*overlay()); }
+    void hitBoss() {
+        Boss* boss = wave().boss();
+        ASSERT_NE(boss, nullptr);
+        tapOn(boss->inner());
+    }
+    Star* star = nullptr;
+    int completions = 0;
+};
+
+TEST(Challenge, EightHitsAtLeast200MsApartBeatTheBossAndPayTheReward) {
+    Arena field;
+    EXPECT_EQ(field.game.controller.status, STATUS_CHALLENGE);
+    field.run(200);
+    field.hitBoss();
+    field.run(100);
+    field.hitBoss();
+    EXPECT_EQ(field.wave().hitsLeft(), 7);
+    for (int hit = 2; hit <= 8; ++hit) {
+        field.run(250);
+        field.hitBoss();
+    }
+    EXPECT_EQ(field.wave().hitsLeft(), 0);
+    field.wave().openPausePanel();
+    EXPECT_EQ(field.game.controller.status, STATUS_CHALLENGE);
+    // The bar, the boss's death shake and the win screen's fade to black come first.
+    field.run(2900);
+    EXPECT_EQ(field.camera.score(), 0);
+    field.run(400);
+    EXPECT_EQ(field.camera.score(), 1000);
+    field.run(1000);
+    EXPECT_EQ(field.completions, 1);
+    EXPECT_EQ(field.camera.nebulaUpdates, 1);
+    EXPECT_EQ(field.camera.hidden.back(), false);
+    field.run(1000);
+    EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
+    field.run(600);
+    EXPECT_EQ(field.overlay(), nullptr);
+}
+
+TEST(Challenge, ASkippedWaveShowsTheNextNebulaWithoutRewardAndAPanelLeftOpenDoesNotHoldIt) {
+    Arena field(true);
+    field.run(100);
+    field.wave().openPausePanel();
+    EXPECT_EQ(field.game.controller.status, STATUS_PAUSE);
+    field.run(3000);
+    EXPECT_EQ(field.completions, 1);
+    EXPECT_EQ(field.camera.score(), 0);
+    EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
+    EXPECT_FALSE(field.game.controller.isPassThrough);
+}
+
+TEST(Challenge, TheStarLostToBotsEndsTheRunThroughTheViewsGameOver) {
+    Arena field;
+    field.star->health = 10;
+    field.run(200);
+    field.run(20000);
+    EXPECT_EQ(field.camera.gameOvers, std::vector<bool>{true});
+    EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
+    EXPECT_EQ(field.overlay(), nullptr);
+    EXPECT_EQ(field.completions, 0);
+}
+
+}  // namespace
+}  // namespace vorlan::test

@@ -1,0 +1,60 @@
+#include "MenuGame.h"
+#include "vorlan/business/Status.h"
+#include "vorlan/controller/scenes/menus/AchievementJumpParams.h"
+#include "vorlan/persistence/Persistence.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+TEST(Missions, ASkipCostsAHundredForEveryTwentyIds) {
+    for (auto [id, price] : {std::pair{1, 100}, {14, 100}, {15, 200}, {34, 200}, {35, 300}, {234, 1200}, {250, 1300}}) {
+        EXPECT_EQ(skipPrice(id), price) << id;
+    }
+}
+
+TEST(Missions, ASkipOpensOnlyWithThePriceInHand) {
+    for (auto [cash, opens] : {std::pair{100, true}, {99, false}}) {
+        MenuGame field;
+        field.data().addCash(cash - field.data().getCash());
+        field.open(scene::ACHIEVEMENTS);
+        const int first = field.data().currentMissions().front();
+        ASSERT_TRUE(field.press("skip" + std::to_string(first)));
+        EXPECT_EQ(field.overlay() == scene::ACHIEVEMENT_JUMP, opens) << cash;
+    }
+}
+
+TEST(Missions, AConfirmedSkipCompletesTheMissionWithoutRewardAndPaysOnce) {
+    MenuGame field;
+    field.data().addCash(1000 - field.data().getCash());
+    field.open(scene::ACHIEVEMENTS);
+    const int first = field.data().currentMissions().front();
+    field.openOverlay(scene::ACHIEVEMENT_JUMP, AchievementJumpParams{.id = first, .numPriceBuy = skipPrice(first)});
+    ASSERT_TRUE(field.press("yes"));
+    field.press("yes");
+    field.run(1000);
+    EXPECT_EQ(field.data().getCash(), 1000 - skipPrice(first));
+    EXPECT_FALSE(field.data().getAchievement(std::to_string(first)).isPending());
+    const auto current = field.data().currentMissions();
+    EXPECT_EQ(std::find(current.begin(), current.end(), first), current.end());
+}
+
+TEST(Missions, NoClosesTheSkipAndTheBackKeyThenLeadsToTheMenu) {
+    MenuGame field;
+    field.data().addCash(1000 - field.data().getCash());
+    field.open(scene::ACHIEVEMENTS);
+    const int first = field.data().currentMissions().front();
+    field.openOverlay(scene::ACHIEVEMENT_JUMP, AchievementJumpParams{.id = first, .numPriceBuy = skipPrice(first)});
+    ASSERT_TRUE(field.press("no"));
+    field.run(500);
+    EXPECT_EQ(field.overlay(), "");
+    EXPECT_EQ(field.data().getCash(), 1000);
+    ASSERT_TRUE(field.game.globals_bntBackRelease);
+    field.game.globals_bntBackRelease();
+    field.run(100);
+    EXPECT_NE(field.scene(), scene::ACHIEVEMENTS);
+}
+
+}  // namespace
+}  // namespace vorlan::test

@@ -1,0 +1,73 @@
+#include "MenuGame.h"
+#include "engine/display/Sprite.h"
+#include "engine/widgets/PushButton.h"
+#include "sheets/infoButtons.h"
+#include "vorlan/business/Status.h"
+#include "vorlan/business/Wgt.h"
+#include "vorlan/persistence/Persistence.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+/// Where the flag of language `place` (0 to 7) stands on screen.
+Point flagAt(MenuGame& field, int place) {
+    Scene* options = field.engine.scenes().overlay();
+    std::optional<Point> found;
+    const std::function<void(Group&)> look = [&](Group& group) {
+        for (std::size_t i = 0; i < group.numChildren(); ++i) {
+            auto& child = group.child(i);
+            if (auto* sprite = dynamic_cast<Sprite*>(&child);
+                sprite && sprite->frame() == infoButtons::LANGUAGE_FLAGS.at(place + 1).number) {
+                found = sprite->toStage({0, 0});
+            }
+            if (auto* inner = dynamic_cast<Group*>(&child)) look(*inner);
+        }
+    };
+    look(options->view());
+    return found.value();
+}
+
+TEST(Options, AFlagChangesTheLanguageAndTheCurrentOneIsInert) {
+    MenuGame field;
+    field.data().setProfile("language", "en");
+    field.openOverlay(scene::OPTIONS);
+    field.tap(flagAt(field, 1));
+    field.run(100);
+    EXPECT_EQ(field.overlay(), scene::OPTIONS) << "English is in force";
+    field.touch(0, TouchPhase::BEGAN, flagAt(field, 5));
+    field.touch(0, TouchPhase::MOVED, flagAt(field, 6));
+    field.touch(0, TouchPhase::ENDED, flagAt(field, 6));
+    field.run(100);
+    EXPECT_EQ(field.data().getProfile("language"), "ru") << "the flag where the finger ends";
+    EXPECT_EQ(field.game.i18n.getString("store"), "Магазин");
+    EXPECT_EQ(field.scene(), scene::LOADING_GAME_IN);
+}
+
+TEST(Options, TheSwitchesSaveTheirSettingAndShowIt) {
+    MenuGame field;
+    field.openOverlay(scene::OPTIONS);
+    ASSERT_TRUE(field.press("sound"));
+    ASSERT_TRUE(field.press("music"));
+    EXPECT_FALSE(field.data().getProfile("isSoundActive").get<bool>());
+    EXPECT_FALSE(field.data().getProfile("isMusicActive").get<bool>());
+    field.engine.scenes().hideOverlay();
+    field.openOverlay(scene::OPTIONS);
+    Scene* options = field.engine.scenes().overlay();
+    int dim = 0;
+    const std::function<void(Group&)> look = [&](Group& group) {
+        for (std::size_t i = 0; i < group.numChildren(); ++i) {
+            if (auto* button = dynamic_cast<RockButton*>(&group.child(i))) {
+                if (button->icon().face().fillColor.r == 0.3) ++dim;
+            } else if (auto* inner = dynamic_cast<Group*>(&group.child(i))) {
+                look(*inner);
+            }
+        }
+    };
+    look(options->view());
+    EXPECT_EQ(dim, 2);
+}
+
+}  // namespace
+}  // namespace vorlan::test
