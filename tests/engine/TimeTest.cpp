@@ -48,6 +48,17 @@ TEST(Transitions, ReadStartValuesWhenTheDelayEnds) {
     EXPECT_EQ(box.x, 100);
 }
 
+TEST(Transitions, APausedOneGoesWithItsObject) {
+    Playfield field;
+    auto& box = field.root.add<Rect>(10, 10);
+    field.engine.transitions().to(box, {.x = 100, .time = 100ms}).pause();
+    field.run(50);
+    EXPECT_EQ(field.engine.transitions().size(), 1U);
+    box.removeSelf();
+    field.run(50);
+    EXPECT_EQ(field.engine.transitions().size(), 0U);
+}
+
 TEST(Chain, RunsItsStepsInOrderAndCancelStopsTheRunningOne) {
     Playfield field;
     auto& popup = field.root.add<Rect>(10, 10);

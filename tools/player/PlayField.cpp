@@ -3,13 +3,17 @@
 #include "engine/scenes/Scene.h"
 #include "sheets/Catalogue.h"
 #include "sheets/infoNebulaGround.h"
+#include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/business/Status.h"
+#include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Persistence.h"
 
+#include <any>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 namespace vorlan {
 namespace {
@@ -86,8 +90,15 @@ public:
     std::int64_t now() const override { return CLOCK_SECONDS; }
 };
 
-/// An overlay that only notes that it was asked for.
-class NotedOverlay final : public Scene {};
+/// An overlay that only notes that it was asked for, and keeps what it was given.
+class NotedOverlay final : public Scene {
+public:
+    void willShow(const std::any& params) override { params_ = params; }
+    const std::any& params() const { return params_; }
+
+private:
+    std::any params_;
+};
 
 /// Frame definitions for sheets that have not been painted yet, so that hit tests find their boxes.
 std::filesystem::path writeStandIns(const std::filesystem::path& scratch) {
@@ -144,11 +155,13 @@ PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::
 
 PlayField::~PlayField() = default;
 
-RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds) {
+RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const std::function<void()>& afterFrame) {
     Controller& director = game_->controller;
     director.status = STATUS_GAMEPLAY;
+    isOver_ = false;
     view_ = &ViewPort::make(*game_, engine_.sceneLayer(), this, &director);
-    TestPlayer player(engine_, view_->layer(5), view_->layer(6), skill, seed_ * 7919 + 1);
+    TestPlayer player(engine_, view_->layer(5), view_->layer(6), view_->hud().pauseButton(), skill,
+                      (seed_ + std::uint32_t(runs_++)) * 7919 + 1);
     RunOutcome outcome;
     const double startMs = engine_.now();
     view_->start();
@@ -156,14 +169,23 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds) {
         if (const Scene* overlay = engine_.scenes().overlay()) {
             ++outcome.overlays[overlay->name()];
             // The player closes what opens and plays on: the special waves and offers are not what is measured.
+            // A special wave is taken as won: the view shows again, and a challenge gives what its win gives.
+            const auto* noted = dynamic_cast<const NotedOverlay*>(overlay);
+            const auto* given = noted ? std::any_cast<ChallengeParams>(&noted->params()) : nullptr;
+            const std::optional<ChallengeParams> challenge = given ? std::optional(*given) : std::nullopt;
             engine_.scenes().hideOverlay();
             game_->trt.resumeAll();
             director.setStatus(STATUS_GAMEPLAY, true);
-            if (overlay->name() == TBL_STATUS_SCENES[STATUS_CHALLENGE]) director.setActiveLaunch(true);
+            view_->hide(false);
+            if (challenge) {
+                view_->updateNebula();
+                if (challenge->onComplete) challenge->onComplete();
+            }
         }
         const Vector2D star = view_->getTarget();
-        player.step({star.x, star.y});
+        player.step({star.x, star.y}, director.getData().getStore(std::to_string(STORE_SHOT)).v > 0);
         engine_.step(FRAME_MS);
+        if (afterFrame) afterFrame();
         outcome.group = std::max(outcome.group, director.ai.getGroup());
     }
     player.lift();
@@ -174,6 +196,10 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds) {
     for (const auto& [name, record] : view_->getStats()) {
         if (record) outcome.stats[name] = record->v;
     }
+    // The play scene's own end: the view destroys what it still holds, and goes.
+    view_->destroy();
+    view_ = nullptr;
+    engine_.step(FRAME_MS);
     return outcome;
 }
 

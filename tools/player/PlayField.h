@@ -16,6 +16,7 @@
 #include "vorlan/entities/EntitySpawner.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,13 +39,18 @@ struct RunOutcome {
 
 /// One game with no window, no sound and no network, on a clock stepped as fast as it goes, holding the gameplay
 /// view of a normal run, the real launcher and one test player. Overlays are noted and closed again at once, so the
-/// run goes on through them. Lives for one run.
+/// run goes on through them. Each run has a view of its own, gone when the run ends; the game lives as long as this,
+/// so runs played one after the other are those of one player.
 class PlayField final : public OverlayHost {
 public:
     PlayField(const std::filesystem::path& share, const std::filesystem::path& scratch, std::uint32_t seed);
     ~PlayField() override;
 
-    RunOutcome play(const PlayerSkill& skill, double maxSeconds);
+    /// One run from the start to its game over, or until `maxSeconds` of play; `afterFrame` runs after every frame.
+    RunOutcome play(const PlayerSkill& skill, double maxSeconds, const std::function<void()>& afterFrame = {});
+
+    Engine& engine() { return engine_; }
+    Game& game() { return *game_; }
 
     void overlayBegan(bool) override {}
     void overlayEnded(bool) override {}
@@ -62,6 +68,7 @@ private:
     EntitySpawner spawner_;
     ViewPort* view_ = nullptr;
     std::uint32_t seed_;
+    int runs_ = 0;
     bool isOver_ = false;
 };
 

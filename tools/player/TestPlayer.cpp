@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Group.h"
+#include "vorlan/entities/Untouchable.h"
 
 #include <cmath>
 #include <numbers>
@@ -10,10 +11,17 @@ namespace vorlan {
 namespace {
 
 constexpr double PLANET_CLEARANCE = 36;
+constexpr double PAUSE_CLEARANCE = 4;
 constexpr double SWIPE_ON_WITHIN = 160;
 constexpr double POINTER_SCALE = 2;  // window pixels per point on the 960 x 640 screen
 constexpr double PLAY_WIDTH = 480;
 constexpr double PLAY_HEIGHT = 320;
+/// Frames within which something arriving comes before a ship to tap.
+constexpr double ARRIVES_SOON_FRAMES = 60;
+/// Points a frame below which something stands still.
+constexpr double STILL_PER_FRAME = 0.3;
+/// The quickest a finger taps again, in ms.
+constexpr double TAP_EVERY_MS = 140;
 
 double dist(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -21,8 +29,21 @@ double dist(Point a, Point b) {
 
 }  // namespace
 
-TestPlayer::TestPlayer(Engine& engine, Group& obstacles, Group& planets, PlayerSkill skill, std::uint32_t seed)
-    : engine_(engine), obstacles_(obstacles), planets_(planets), skill_(skill), random_(seed), lastMs_(engine.now()) {}
+TestPlayer::TestPlayer(Engine& engine, Group& obstacles, Group& planets, const DisplayObject& pauseButton,
+                       PlayerSkill skill, std::uint32_t seed)
+    : engine_(engine),
+      obstacles_(obstacles),
+      planets_(planets),
+      pauseButton_(pauseButton),
+      skill_(skill),
+      random_(seed),
+      lastMs_(engine.now()) {}
+
+bool TestPlayer::isOnPause(Point at) const {
+    const Bounds box = pauseButton_.stageBounds();
+    return at.x >= box.xMin - PAUSE_CLEARANCE && at.x <= box.xMax + PAUSE_CLEARANCE &&
+           at.y >= box.yMin - PAUSE_CLEARANCE && at.y <= box.yMax + PAUSE_CLEARANCE;
+}
 
 void TestPlayer::deliver(int phase, Point at) {
     engine_.deliver(PointerInput{0, static_cast<TouchPhase>(phase), {at.x * POINTER_SCALE, at.y * POINTER_SCALE}});
@@ -31,7 +52,8 @@ void TestPlayer::deliver(int phase, Point at) {
 bool TestPlayer::isNearPlanet(Point at) const {
     for (std::size_t i = 0; i < planets_.numChildren(); ++i) {
         const DisplayObject& planet = planets_.child(i);
-        if (!planet.isShown() || planet.isRemoved()) continue;
+        // The smoke of a hit ship shares the planets' layer, but a player sees it is no planet.
+        if (!dynamic_cast<const Untouchable*>(&planet) || !planet.isShown() || planet.isRemoved()) continue;
         if (dist(planet.stageBounds().centre(), at) < PLANET_CLEARANCE) return true;
     }
     return false;
@@ -45,10 +67,12 @@ Point TestPlayer::drawMiss() {
     return {length * std::cos(angle), length * std::sin(angle)};
 }
 
-std::optional<Point> TestPlayer::chooseAim(Point star) {
+std::optional<TestPlayer::Aim> TestPlayer::chooseAim(Point star, bool hasShots) {
     const double now = engine_.now();
     const DisplayObject* best = nullptr;
     double soonest = 1e18;
+    const DisplayObject* hoverer = nullptr;
+    double nearestHover = 1e18;
     std::map<const DisplayObject*, Sighting> stillSeen;
     for (std::size_t i = 0; i < obstacles_.numChildren(); ++i) {
         const DisplayObject& object = obstacles_.child(i);
@@ -63,13 +87,20 @@ std::optional<Point> TestPlayer::chooseAim(Point star) {
         } else {
             sighting = found->second;
         }
-        // How soon it arrives, in frames, from how fast it closed in since the last look; what hovers comes last.
+        // How soon it arrives, in frames, from how fast it closed in since the last look.
         const double closing = sighting.toStar - toStar;
+        // A ship waits still at its hover points; pieces of what broke drift away instead.
+        if (found != seen_.end() && dist(at, sighting.last) < STILL_PER_FRAME) sighting.isShip = true;
+        const bool isHovering = sighting.isShip;
         const double soon = closing > 0.05 ? toStar / closing : 1e9 + toStar;
         sighting.last = at;
         sighting.toStar = toStar;
         stillSeen[&object] = sighting;
         if (now - sighting.firstMs < skill_.reactionMs) continue;
+        if (isHovering && dist(at, hand_) < nearestHover) {
+            nearestHover = dist(at, hand_);
+            hoverer = &object;
+        }
         if (soon < soonest) {
             soonest = soon;
             best = &object;
@@ -77,6 +108,9 @@ std::optional<Point> TestPlayer::chooseAim(Point star) {
     }
     seen_ = std::move(stillSeen);
     if (!best) return std::nullopt;
+    const bool isShip = hoverer && soonest > ARRIVES_SOON_FRAMES;
+    if (isShip) best = hoverer;
+    const bool isTap = isShip && hasShots;
     const Point at = best->stageBounds().centre();
     Sighting& chosen = seen_[best];
     // A player who sees the miss aims again, one reaction later.
@@ -85,30 +119,45 @@ std::optional<Point> TestPlayer::chooseAim(Point star) {
         chosen.aimedMs = now;
     }
     const Point miss = chosen.miss;
-    return Point{at.x + miss.x, at.y + miss.y};
+    return Aim{{at.x + miss.x, at.y + miss.y}, isTap};
 }
 
-void TestPlayer::step(Point star) {
+void TestPlayer::tap(Point at) {
+    const double now = engine_.now();
+    if (now - lastTapMs_ < TAP_EVERY_MS) return;
+    lastTapMs_ = now;
+    isTapping_ = true;
+    deliver(static_cast<int>(TouchPhase::BEGAN), at);
+}
+
+void TestPlayer::step(Point star, bool hasShots) {
     const double now = engine_.now();
     const double elapsed = now - lastMs_;
     lastMs_ = now;
-    const auto aim = chooseAim(star);
+    if (isTapping_) {
+        // A tap is down for one frame and up the next.
+        isTapping_ = false;
+        deliver(static_cast<int>(TouchPhase::ENDED), hand_);
+    }
+    const auto aim = chooseAim(star, hasShots);
     if (!aim) {
         lift();
         return;
     }
-    if (isDown_ && dist(hand_, *aim) > SWIPE_ON_WITHIN) lift();
+    const Point to = aim->at;
+    if (isDown_ && (aim->isTap || dist(hand_, to) > SWIPE_ON_WITHIN)) lift();
     const double reach = skill_.fingerSpeed * elapsed;
-    const double gap = dist(hand_, *aim);
+    const double gap = dist(hand_, to);
     const Point next =
-        gap <= reach ? *aim
-                     : Point{hand_.x + (aim->x - hand_.x) * reach / gap, hand_.y + (aim->y - hand_.y) * reach / gap};
-    if (isNearPlanet(next)) {
+        gap <= reach ? to : Point{hand_.x + (to.x - hand_.x) * reach / gap, hand_.y + (to.y - hand_.y) * reach / gap};
+    if (isNearPlanet(next) || isOnPause(next)) {
         lift();
         return;
     }
     hand_ = next;
-    if (isDown_) {
+    if (aim->isTap) {
+        if (gap <= reach) tap(hand_);
+    } else if (isDown_) {
         deliver(static_cast<int>(TouchPhase::MOVED), hand_);
     } else if (gap <= reach) {
         isDown_ = true;

@@ -20,30 +20,43 @@ struct PlayerSkill {
 };
 
 /// A player who sees only what the screen shows and plays only with one finger: each frame it looks at what flies
-/// in the obstacle layer, takes the one nearest the star among those it has had time to notice, and swipes
-/// through it, missing by its aim error; it lifts the finger away from the planets it must not touch. It lives as
-/// long as the run it plays.
+/// in the obstacle layer, takes the one that reaches the star first among those it has had time to notice, and swipes
+/// through it, missing by its aim error. What hovers instead of closing in is a ship that shoots: when nothing arrives
+/// soon, the player goes to it and rubs it with the finger, or taps it as often as a finger can while the HUD shows
+/// shots left. It lifts the finger away from the planets it must not touch, and never puts it on the pause button. It
+/// lives as long as the run it plays.
 class TestPlayer {
 public:
-    TestPlayer(Engine& engine, Group& obstacles, Group& planets, PlayerSkill skill, std::uint32_t seed);
+    TestPlayer(Engine& engine, Group& obstacles, Group& planets, const DisplayObject& pauseButton, PlayerSkill skill,
+               std::uint32_t seed);
 
-    /// One look and one finger movement; `star` is where the star shines now.
-    void step(Point star);
+    /// One look and one finger movement; `star` is where the star shines now, `hasShots` whether a tap fires.
+    void step(Point star, bool hasShots);
     void lift();
 
 private:
     void deliver(int phase, Point at);
-    std::optional<Point> chooseAim(Point star);
+    /// Where the finger goes next, and whether what is there is to be tapped rather than swiped.
+    struct Aim {
+        Point at;
+        bool isTap = false;
+    };
+    std::optional<Aim> chooseAim(Point star, bool hasShots);
+    void tap(Point at);
     bool isNearPlanet(Point at) const;
+    bool isOnPause(Point at) const;
 
     Engine& engine_;
     Group& obstacles_;
     Group& planets_;
+    const DisplayObject& pauseButton_;
     PlayerSkill skill_;
     Random random_;
     Point hand_{240, 300};
     bool isDown_ = false;
+    bool isTapping_ = false;
     double lastMs_ = 0;
+    double lastTapMs_ = -1e9;
     /// What the player remembers of each thing on screen: when it was first seen, the miss drawn for it, and where
     /// it was a frame ago, to judge how soon it reaches the star.
     struct Sighting {
@@ -52,6 +65,8 @@ private:
         Point last;
         double toStar = 0;
         double aimedMs = 0;
+        /// Seen standing still once: a ship, also while it hops.
+        bool isShip = false;
     };
     Point drawMiss();
     std::map<const DisplayObject*, Sighting> seen_;

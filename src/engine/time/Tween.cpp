@@ -65,16 +65,17 @@ void TweenRecord::apply(double t) {
 
 bool TweenRecord::step(double nowMs) {
     if (isFinished_) return false;
+    // A paused tween of an object that has gone would otherwise wait for a resume that can move nothing.
+    if (!alive_.isAlive()) {
+        isFinished_ = true;
+        return false;
+    }
     if (!isActive_) {
         prevTime_ = nowMs;
         return true;
     }
     const double elapsed = nowMs - prevTime_;
     prevTime_ = nowMs;
-    if (!alive_.isAlive()) {
-        isFinished_ = true;
-        return false;
-    }
     DisplayObject* object = object_;
     if (tween_.onStart) {
         const auto onStart = std::move(tween_.onStart);
