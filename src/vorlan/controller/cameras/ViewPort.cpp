@@ -103,9 +103,6 @@ void ViewPort::build(Group& parent) {
     });
     combo_ = std::make_unique<ComboMeter>(*this, *hudGroup_, layer(LAYER_PICKUPS));
     ring_ = std::make_unique<MultiplierRing>(game_, *hudGroup_, Star::positionsAround(PLAY_CENTRE));
-    hud_->setCharges(data.getStore(storeId(STORE_ZANDREL)).v);
-    hud_->setShots(data.getStore(storeId(STORE_SHOT)).v);
-
     vortex_ = &layer(LAYER_STAR).add<Sprite>(infoUtilGameplay::VORTEX);
     vortex_->isVisible = false;
 
@@ -118,6 +115,9 @@ void ViewPort::build(Group& parent) {
     nebula_ = &Nebula::make(game_, *background_, PLAY_CENTRE.x, PLAY_CENTRE.y);
     nebula_->play();
     star_ = &layer(LAYER_STAR).add<Star>(*this, StarParams{PLAY_CENTRE.x, PLAY_CENTRE.y, isTutorial_, lesson_});
+    // The star sets a lesson's shots and charges, so the counters read them after it.
+    hud_->setCharges(data.getStore(storeId(STORE_ZANDREL)).v);
+    hud_->setShots(data.getStore(storeId(STORE_SHOT)).v);
     powerups_ = std::make_unique<PowerupStash>(*this, hud_->zandrelIcon(), isTutorial_);
 
     const auto effect = [this](Color outer, double inner, double outerRadius) -> Rect& {
