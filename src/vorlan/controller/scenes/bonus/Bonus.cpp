@@ -119,6 +119,7 @@ void Bonus::create(const std::any& params) {
     score_->anchorY = 1;
     score_->x = screen.LEFT;
     score_->y = screen.BOTTOM;
+    countUp_ = std::make_unique<CountUp>(game_, view());
 
     black_ = &view().add<Rect>(500, 350);
     black_->anchorX = black_->anchorY = 0;
@@ -379,7 +380,7 @@ void Bonus::hitObstacle() {
     const double e = (game_.engine.now() - flight->windowStart) / flight->window;
     const int points = pointsFor(e);
     total_ += points;
-    score_->setText(" " + formatNumber(total_) + " ");
+    countUp_->countTo(*score_, double(total_), 1000ms);
 
     pointsFade_.cancel();
     points_->setText(" +" + formatNumber(points));

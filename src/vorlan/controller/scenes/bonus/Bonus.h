@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/scenes/Scene.h"
 #include "engine/time/Tween.h"
+#include "vorlan/business/CountUp.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/overlays/PausePanel.h"
 
@@ -74,6 +75,7 @@ private:
     TweenHandle pointsFade_;
     std::shared_ptr<Flight> flight_;
     std::unique_ptr<PausePanel> pause_;
+    std::unique_ptr<CountUp> countUp_;
 };
 
 }  // namespace vorlan
