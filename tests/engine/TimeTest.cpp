@@ -139,6 +139,18 @@ TEST(Sprite, PlaysInWallTimeReportsTheEndOnceAndKeepsItsSequence) {
 namespace vorlan::test {
 namespace {
 
+TEST(Text, IsLaidOutForItsBoundsAndDrawnOnlyWhenSeen) {
+    Playfield field;
+    auto& list = field.root.add<Group>();
+    for (int row = 0; row < 250; ++row) list.add<Text>("Country " + std::to_string(row), TextStyle{.size = 10});
+    for (std::size_t row = 0; row < list.numChildren(); ++row) list.child(row).y = 20.0 * double(row);
+    EXPECT_DOUBLE_EQ(list.height(), 250 * 20 - 10);
+    EXPECT_EQ(field.texts.renders, 0);
+    EXPECT_EQ(field.texts.measures, 250);
+    field.engine.draw(field.canvas);
+    EXPECT_EQ(field.texts.renders, 17) << "only the rows on the 320-point screen";
+}
+
 TEST(Text, IsSetAgainOnlyWhenItChanges) {
     Playfield field;
     auto& label = field.root.add<Text>("Score", TextStyle{.size = 12});

@@ -30,6 +30,11 @@ TextPicture BoxTexts::render(std::string_view utf8, const TextStyle& style, doub
     return picture;
 }
 
+Point BoxTexts::measure(std::string_view utf8, const TextStyle& style, double) {
+    ++measures;
+    return {double(utf8.size()) * style.size / 2, style.size};
+}
+
 TextureRef RecordingCanvas::loadImage(const std::filesystem::path&) {
     ++texturesMade;
     return std::make_shared<FakeTexture>(64, 64);

@@ -17,7 +17,9 @@ namespace vorlan::test {
 class BoxTexts : public TextRasterizer {
 public:
     TextPicture render(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) override;
+    Point measure(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) override;
     int renders = 0;
+    int measures = 0;
 };
 
 /// A canvas that keeps the quads of the last frame instead of drawing them.

@@ -7,13 +7,13 @@ namespace vorlan {
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    setAt_ = 0;
+    setAt_ = measuredAt_ = 0;
 }
 
 void Text::setStyle(TextStyle style) {
     if (style == style_) return;
     style_ = std::move(style);
-    setAt_ = 0;
+    setAt_ = measuredAt_ = 0;
 }
 
 void Text::setColor(Color color) {
@@ -34,20 +34,37 @@ const TextPicture& Text::picture() const {
     const double pixelsPerPoint = root->pixelsPerPoint();
     if (setAt_ != pixelsPerPoint) {
         picture_ = root->texts().render(text_, style_, pixelsPerPoint);
-        setAt_ = pixelsPerPoint;
+        setAt_ = measuredAt_ = pixelsPerPoint;
+        size_ = {picture_.pointWidth, picture_.pointHeight};
         ++generation_;
     }
     return picture_;
 }
 
+Point Text::size() const {
+    Stage* root = stage();
+    if (!root) return size_;
+    const double pixelsPerPoint = root->pixelsPerPoint();
+    if (measuredAt_ != pixelsPerPoint) {
+        size_ = root->texts().measure(text_, style_, pixelsPerPoint);
+        measuredAt_ = pixelsPerPoint;
+    }
+    return size_;
+}
+
 Bounds Text::localBounds() const {
-    const TextPicture& set = picture();
-    const double w = set.pointWidth;
-    const double h = set.pointHeight;
+    const Point measured = size();
+    const double w = measured.x;
+    const double h = measured.y;
     return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};
 }
 
 void Text::draw(Canvas& canvas, const Affine& transform, double parentAlpha, const Mask* mask) {
+    // A text off the screen is not drawn, and so not set either: a long list sets only the rows that show.
+    const Bounds onScreen = localBounds().transformed(transform);
+    if (onScreen.xMax < 0 || onScreen.yMax < 0 || onScreen.xMin > canvas.width() || onScreen.yMin > canvas.height()) {
+        return;
+    }
     const TextPicture& set = picture();
     if (set.width <= 0 || set.height <= 0) return;
     if (!texture_ || textureGeneration_ != generation_) {

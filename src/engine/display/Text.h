@@ -26,12 +26,16 @@ public:
 private:
     /// Sets the text now if it has changed.
     const TextPicture& picture() const;
+    /// Its size in points, laid out but not drawn until it is first drawn.
+    Point size() const;
 
     std::string text_;
     TextStyle style_;
     mutable TextPicture picture_;
-    mutable double setAt_ = 0;    ///< The pixels a point the picture was set for; 0 when it must be set again.
-    mutable int generation_ = 0;  ///< Counts the settings of the picture.
+    mutable double setAt_ = 0;  ///< The pixels a point the picture was set for; 0 when it must be set again.
+    mutable Point size_;
+    mutable double measuredAt_ = 0;  ///< The pixels a point the size was measured for; 0 when it must be again.
+    mutable int generation_ = 0;     ///< Counts the settings of the picture.
     TextureRef texture_;
     int textureGeneration_ = -1;
 };

@@ -37,6 +37,12 @@ class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
     virtual TextPicture render(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) = 0;
+    /// The size in points that `render` would give, without drawing: laying out is cheap, drawing the outline is
+    /// not, so a long list can be arranged before its rows are seen.
+    virtual Point measure(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) {
+        const TextPicture picture = render(utf8, style, pixelsPerPoint);
+        return {picture.pointWidth, picture.pointHeight};
+    }
 };
 
 }  // namespace vorlan

@@ -130,22 +130,45 @@ PangoLayout* PangoTextRasterizer::layOut(std::string_view utf8, const TextStyle&
     return layout;
 }
 
+namespace {
+
+/// Where a laid-out text lies in its picture: the picture's size and the layout's origin in it, in pixels.
+struct Placement {
+    int width = 0;
+    int height = 0;
+    double originX = 0;
+    double originY = 0;
+};
+
+Placement placementOf(PangoLayout* layout, const TextStyle& style, double scale) {
+    const double size = std::max(1.0, style.size * scale);
+    const double outline = (TypeLook::OUTLINE_BASE + TypeLook::OUTLINE_PER_SIZE * style.size) * scale;
+    const double drop = TypeLook::SHADOW_DROP * size;
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    const int padX = int(std::ceil(outline + TypeLook::SLANT * size)) + 1;
+    const int padY = int(std::ceil(outline + drop)) + 1;
+    const int textWidth = style.width > 0 ? int(std::ceil(style.width * scale)) : logical.width;
+    return {textWidth + 2 * padX, logical.height + 2 * padY, padX - (style.width > 0 ? 0 : double(logical.x)),
+            padY - double(logical.y)};
+}
+
+}  // namespace
+
+Point PangoTextRasterizer::measure(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) {
+    const double scale = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+    const LayoutPtr layout{layOut(utf8, style, scale)};
+    const Placement placement = placementOf(layout.get(), style, scale);
+    return {placement.width / scale, placement.height / scale};
+}
+
 TextPicture PangoTextRasterizer::render(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) {
     const double scale = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
     const LayoutPtr layout{layOut(utf8, style, scale)};
     const double size = std::max(1.0, style.size * scale);
     const double outline = (TypeLook::OUTLINE_BASE + TypeLook::OUTLINE_PER_SIZE * style.size) * scale;
     const double drop = TypeLook::SHADOW_DROP * size;
-
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
-    const int padX = int(std::ceil(outline + TypeLook::SLANT * size)) + 1;
-    const int padY = int(std::ceil(outline + drop)) + 1;
-    const int textWidth = style.width > 0 ? int(std::ceil(style.width * scale)) : logical.width;
-    const int width = textWidth + 2 * padX;
-    const int height = logical.height + 2 * padY;
-    const double originX = padX - (style.width > 0 ? 0 : logical.x);
-    const double originY = padY - logical.y;
+    const auto [width, height, originX, originY] = placementOf(layout.get(), style, scale);
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);

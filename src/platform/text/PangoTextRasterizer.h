@@ -30,6 +30,7 @@ public:
     PangoTextRasterizer& operator=(const PangoTextRasterizer&) = delete;
 
     TextPicture render(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) override;
+    Point measure(std::string_view utf8, const TextStyle& style, double pixelsPerPoint) override;
     TextLayoutFacts inspect(std::string_view utf8, const TextStyle& style);
 
 private:
