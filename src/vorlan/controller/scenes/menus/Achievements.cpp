@@ -42,7 +42,7 @@ Achievements::~Achievements() = default;
 void Achievements::create(const std::any&) {
     game_.globals_bntBackRelease = [this] { goMenu(); };
     const Point centre = screenCentre(game_);
-    auto& background = view().add<Sprite>(infoScenario::SHEET, 2);
+    auto& background = view().add<Sprite>(infoScenario::SCREENS);
     background.x = centre.x;
     background.y = centre.y;
     coinBox_ = std::make_unique<CoinBox>(game_, view());

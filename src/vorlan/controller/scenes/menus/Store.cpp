@@ -57,7 +57,7 @@ void Store::create(const std::any&) {
     game_.globals_bntBackRelease = [this] { back(); };
 
     const Point centre = screenCentre(game_);
-    auto& background = view().add<Sprite>(infoScenario::SHEET, 2);
+    auto& background = view().add<Sprite>(infoScenario::SCREENS);
     background.x = centre.x;
     background.y = centre.y;
     auto& title = view().add<Text>(game_.i18n.getString("store"), TextStyle{.size = 17});
