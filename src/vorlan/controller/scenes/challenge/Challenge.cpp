@@ -359,9 +359,10 @@ void Challenge::spawnBot() {
     if (!play_ || !boss || isOver_) return;
     Random& random = game_.random;
     const int frames = int(random.draw(2, 4));
-    auto& bot = play_->add<Bot>(
-        infoObstacles::SHEET, std::vector{Sequence::run("s", infoObstacles::BOT, 800, 0),
-                                          Sequence::run("e", {&infoObstacles::SHEET, 117, frames}, 60.0 * frames, 1)});
+    auto& bot =
+        play_->add<Bot>(infoObstacles::SHEET,
+                        std::vector{Sequence::run("s", infoObstacles::BOT, 800, 0),
+                                    Sequence::run("e", infoObstacles::BOT_EXPLOSION.first(frames), 60.0 * frames, 1)});
     bot.x = boss->x;
     bot.y = boss->y + 0.3 * boss->height();
     bot.rotation = double(random.draw(360));
