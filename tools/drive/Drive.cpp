@@ -37,17 +37,6 @@ void countNodes(const DisplayObject& object, std::size_t& count) {
     }
 }
 
-/// The gameplay view in the scene layer, if a play scene holds one.
-ViewPort* findView(DisplayObject& object) {
-    if (auto* view = dynamic_cast<ViewPort*>(&object)) return view->isRemoved() ? nullptr : view;
-    if (auto* group = dynamic_cast<Group*>(&object)) {
-        for (std::size_t i = 0; i < group->numChildren(); ++i) {
-            if (ViewPort* view = findView(group->child(i))) return view;
-        }
-    }
-    return nullptr;
-}
-
 void listLeaves(const DisplayObject& object, double alpha, Json& leaves) {
     if (!object.isVisible || object.alpha <= 0) return;
     const double seen = alpha * std::min(1.0, object.alpha);
@@ -75,6 +64,16 @@ void listLeaves(const DisplayObject& object, double alpha, Json& leaves) {
 }
 
 }  // namespace
+
+ViewPort* findPlayView(DisplayObject& object) {
+    if (auto* view = dynamic_cast<ViewPort*>(&object)) return view->isRemoved() ? nullptr : view;
+    if (auto* group = dynamic_cast<Group*>(&object)) {
+        for (std::size_t i = 0; i < group->numChildren(); ++i) {
+            if (ViewPort* view = findPlayView(group->child(i))) return view;
+        }
+    }
+    return nullptr;
+}
 
 Drive::Drive(GameApp& app, Window& window, SimulatedCalendar& calendar, Http& http)
     : app_(app), window_(window), calendar_(calendar), http_(http) {}
@@ -111,7 +110,7 @@ Json Drive::state() {
                {"overlay", overlay ? Json(overlay->name()) : Json(nullptr)},
                {"status", app_.game().controller.getStatus()},
                {"exited", app_.hasExited()}};
-    if (ViewPort* view = findView(engine.sceneLayer())) {
+    if (ViewPort* view = findPlayView(engine.sceneLayer())) {
         const Star& star = view->star();
         reply["score"] = view->score();
         reply["multiplier"] = view->numMultiplier;

@@ -11,7 +11,12 @@
 
 namespace vorlan {
 
+class DisplayObject;
+class ViewPort;
 class Window;
+
+/// The gameplay view under `object` (the scene layer, say), if a play scene holds one that is not being removed.
+ViewPort* findPlayView(DisplayObject& object);
 
 /// The calendar of the headless game: it starts where it is told and moves only with the frames it runs, and
 /// with `wait` while suspended.

@@ -46,6 +46,7 @@ bool TestPlayer::isOnPause(Point at) const {
 }
 
 void TestPlayer::deliver(int phase, Point at) {
+    if (finger_) return finger_(phase, at);
     engine_.deliver(PointerInput{0, static_cast<TouchPhase>(phase), {at.x * POINTER_SCALE, at.y * POINTER_SCALE}});
 }
 

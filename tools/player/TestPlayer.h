@@ -4,6 +4,7 @@
 #include "engine/display/Geometry.h"
 #include "lib/Random.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -30,6 +31,10 @@ public:
     TestPlayer(Engine& engine, Group& obstacles, Group& planets, const DisplayObject& pauseButton, PlayerSkill skill,
                std::uint32_t seed);
 
+    /// Where the finger's touches go, in points of the play area; the engine's input unless set. The headless
+    /// game's end-to-end tests send them through its finger commands.
+    void setFinger(std::function<void(int phase, Point at)> finger) { finger_ = std::move(finger); }
+
     /// One look and one finger movement; `star` is where the star shines now, `hasShots` whether a tap fires.
     void step(Point star, bool hasShots);
     void lift();
@@ -47,6 +52,7 @@ private:
     bool isOnPause(Point at) const;
 
     Engine& engine_;
+    std::function<void(int phase, Point at)> finger_;
     Group& obstacles_;
     Group& planets_;
     const DisplayObject& pauseButton_;
