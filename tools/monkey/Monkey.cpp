@@ -286,7 +286,7 @@ std::optional<std::string> Monkey::reachMenu() {
         } else if (state["overlay"] == "GamePlayResults") {
             // The results have no way back but their three ways out; the store's leads on to the menu. When it is
             // gone, an advert covers the screen, and a tap closes it.
-            if (!tapFrame("scnButtons", infoButtons::STORE.number)) {
+            if (!tapFrame("scnButtons", infoButtons::YES.number)) {
                 say("down 1 240 160");
                 wait(FRAME_MS);
                 say("up 1 240 160");
