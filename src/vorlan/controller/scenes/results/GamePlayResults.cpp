@@ -413,7 +413,8 @@ void GamePlayResults::buildCorners(Group& view) {
                                                           finishTally(false);
                                                           leaveResults({.scene = std::string(scene::ACHIEVEMENTS)});
                                                       }});
-    store_ = &game_.wgt.newButton(view, {infoButtons::STORE, "store", [this](PushButton&) {
+    // The way on to the store wears the confirming tick, drawn for this corner; the cart is drawn for the top right.
+    store_ = &game_.wgt.newButton(view, {infoButtons::YES, "store", [this](PushButton&) {
                                              finishTally(false);
                                              leaveResults({.scene = std::string(scene::STORE)});
                                          }});
