@@ -13,6 +13,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/DottedLeader.h"
 #include "vorlan/controller/scenes/results/RankingBox.h"
 #include "vorlan/persistence/Checks.h"
 #include "vorlan/persistence/Persistence.h"
@@ -57,14 +58,6 @@ bool isRecord(const RunStats& stats, const char* name) {
     return found != stats.end() && found->second && found->second->b;
 }
 
-/// ". " for each 1/0.18 points left between a row's label and its value, which span 200 points.
-std::string dotLeader(double labelWidth, double valueWidth) {
-    std::string leader;
-    const int count = static_cast<int>(std::floor((2 * ROW_HALF - labelWidth - valueWidth) * LEADER_FACTOR));
-    for (int k = 0; k < count; ++k) leader += ". ";
-    return leader;
-}
-
 /// A label at the row's left end, a value at its right end and the leader between; the value is returned.
 Text& buildRow(Game& game, Group& row, const std::string& label, const std::string& value, double leaderAlpha,
                Color valueColor) {
@@ -74,7 +67,8 @@ Text& buildRow(Game& game, Group& row, const std::string& label, const std::stri
     auto& number = row.add<Text>(value, TextStyle{.size = 14, .color = valueColor});
     number.anchorX = 1;
     number.x = ROW_HALF;
-    auto& leader = row.add<Text>(dotLeader(name.width(), number.width()), TextStyle{.size = 12, .color = WHITE});
+    auto& leader = row.add<Text>(dottedLeader(2 * ROW_HALF - name.width() - number.width(), LEADER_FACTOR),
+                                 TextStyle{.size = 12, .color = WHITE});
     leader.anchorX = 0;
     leader.x = name.x + name.width();
     leader.alpha = leaderAlpha;
