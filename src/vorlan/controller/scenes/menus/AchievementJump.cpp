@@ -30,7 +30,7 @@ void AchievementJump::create(const std::any& params) {
     if (const auto* given = std::any_cast<AchievementJumpParams>(&params)) params_ = *given;
     game_.globals_bntBackRelease = [this] { close(); };
     blackCover(game_, view(), COVER_ALPHA);
-    coinBox_ = std::make_unique<CoinBox>(game_, view());
+    coinBox_ = std::make_unique<CoinBox>(game_, view(), CoinBox::LARGE);
 
     const Point centre = screenCentre(game_);
     auto& line = view().add<Group>();
