@@ -69,6 +69,16 @@ TEST(TextKeys, EveryLanguageLeavesTheBlanksThatEnglishLeaves) {
     }
 }
 
+TEST(TextKeys, FrenchKeepsItsHighPunctuationOnTheLineOfItsWord) {
+    // French sets a blank before ! ? : ; and it must not break there, so it is a no-break space.
+    const auto french = fileOf("fr");
+    ASSERT_TRUE(french.is_object());
+    static const std::regex looseBlank(" [!?:;]");
+    for (const auto& [key, text] : french.items()) {
+        EXPECT_FALSE(std::regex_search(text.get<std::string>(), looseBlank)) << key << ": " << text;
+    }
+}
+
 TEST(TextKeys, ARunInEachLanguageFindsItsTexts) {
     const Resources resources({test::shareDir()});
     for (std::string_view code : I18N::LANGUAGES) {
