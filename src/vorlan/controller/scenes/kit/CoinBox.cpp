@@ -37,6 +37,10 @@ void CoinBox::show(std::int64_t balance) {
     text_->setText(" " + formatNumber(balance));
 }
 
+double CoinBox::left() const {
+    return group_->x + text_->x - text_->width();
+}
+
 std::int64_t CoinBox::shown() const {
     std::string digits = text_->text();
     std::erase(digits, ',');

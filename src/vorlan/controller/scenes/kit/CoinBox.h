@@ -29,6 +29,9 @@ public:
     void show(std::int64_t balance);
     /// The number the box shows now.
     std::int64_t shown() const;
+    /// Where the balance begins on the left, so that what stands beside the box keeps clear of it however long the
+    /// number grows.
+    double left() const;
 
 private:
     Group* group_;

@@ -21,6 +21,7 @@
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlan {
@@ -39,6 +40,10 @@ constexpr double BAR_WIDTH = 2;
 constexpr Color COIN_YELLOW{1, 1, 0.2};
 constexpr double VIDEO_SCALE = 0.6;
 constexpr double VIDEO_GAP = 90;
+/// From the video control's centre to where its texts meet.
+constexpr double VIDEO_TEXT_OFFSET = 22;
+/// The least room between the video's amount and the balance.
+constexpr double VIDEO_CLEARANCE = 4;
 constexpr Ms VIDEO_TEXT_WAIT = 200ms;
 constexpr Ms VIDEO_TEXT_FADE = 300ms;
 constexpr Ms UNLOCKED_HELP_WAIT = 50ms;
@@ -162,7 +167,8 @@ void Store::onListTouch(const TouchEvent& event) {
 void Store::buildVideo() {
     auto& video = game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
     video.xScale = video.yScale = VIDEO_SCALE;
-    video.x = game_.constants.RIGHT - VIDEO_GAP - 30;
+    const double home = game_.constants.RIGHT - VIDEO_GAP - 30;
+    video.x = home;
     video.y = game_.constants.TOP + 14;
     videoTexts_ = &view().add<Group>();
     auto& plus = videoTexts_->add<Text>(" +", TextStyle{.size = 12, .color = COIN_YELLOW});
@@ -170,10 +176,16 @@ void Store::buildVideo() {
                                           TextStyle{.size = 12, .color = COIN_YELLOW});
     plus.anchorX = 1;
     amount.anchorX = 0;
-    videoTexts_->x = video.x + 22;
+    videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
     videoTexts_->y = video.y;
     plus.x = 0;
     amount.x = 0;
+    // A long balance pushes the control to the left, while it counts too.
+    game_.engine.onFrame(lifetime(), [this, &video, &amount, home](double) {
+        const double room = coinBox_->left() - VIDEO_CLEARANCE - amount.width() - VIDEO_TEXT_OFFSET;
+        video.x = std::min(home, room);
+        videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
+    });
 }
 
 void Store::watchVideo() {
