@@ -46,6 +46,18 @@ TEST(PositionTicker, MovesOnAsATurnBeginsAndNamesAnUnrankedPlayer) {
     EXPECT_EQ(types, (std::vector<int>{3, 4, 1, 2}));
 }
 
+TEST(PositionTicker, SetsALongTextSmallerToItsWidthAndAShortOneAtItsSize) {
+    MenuGame field;
+    PositionTicker ticker(field.game, field.root, {.maxWidth = 40});
+    ticker.setPositions({"a message far longer than the ticker", PositionTicker::formatPosition(3), "", ""});
+    ticker.showCurrent();
+    EXPECT_LE(ticker.value().stageBounds().width(), 40.01);
+    EXPECT_LT(ticker.value().xScale, 1);
+    ticker.rotate();
+    field.run(600);
+    EXPECT_DOUBLE_EQ(ticker.value().xScale, 1);
+}
+
 TEST(PositionTicker, TurnsOnItsPeriodUntilStopped) {
     MenuGame field;
     PositionTicker ticker(field.game, field.root, {});

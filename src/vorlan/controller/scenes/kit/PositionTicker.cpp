@@ -5,6 +5,7 @@
 #include "engine/display/Text.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/business/Util.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
 
 namespace vorlan {
 
@@ -15,7 +16,7 @@ constexpr const char* UNRANKED = "0º";
 
 }  // namespace
 
-PositionTicker::PositionTicker(Game& game, Group& parent, const Look& look) : game_(game) {
+PositionTicker::PositionTicker(Game& game, Group& parent, const Look& look) : game_(game), maxWidth_(look.maxWidth) {
     positions_.fill(game.i18n.getString("connecting"));
     group_ = &parent.add<Group>();
     title_ = &group_->add<Text>(game.i18n.getString("rank1"), look.title);
@@ -24,6 +25,13 @@ PositionTicker::PositionTicker(Game& game, Group& parent, const Look& look) : ga
     value_ = &group_->add<Text>(positions_[0], look.value);
     value_->anchorY = look.anchorY;
     value_->y = look.valueY;
+    fit();
+}
+
+void PositionTicker::fit() {
+    if (maxWidth_ <= 0) return;
+    fitWidth(*title_, maxWidth_);
+    fitWidth(*value_, maxWidth_);
 }
 
 std::string PositionTicker::formatPosition(std::int64_t position) {
@@ -34,6 +42,7 @@ void PositionTicker::showCurrent() {
     title_->setText(" " + game_.i18n.getString("rank" + std::to_string(type_)));
     const std::string& position = positions_[std::size_t(type_ - 1)];
     value_->setText(position == UNRANKED ? game_.i18n.getString("none") : " " + position);
+    fit();
 }
 
 void PositionTicker::rotate() {

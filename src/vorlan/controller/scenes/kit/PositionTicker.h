@@ -30,6 +30,8 @@ public:
         double titleY = 0;
         double valueY = 0;
         double anchorY = 0.5;
+        /// Either line is scaled down to this width; 0 leaves them at their size.
+        double maxWidth = 0;
     };
 
     PositionTicker(Game& game, Group& parent, const Look& look);
@@ -55,11 +57,14 @@ public:
     static std::string formatPosition(std::int64_t position);
 
 private:
+    void fit();
+
     Game& game_;
     Group* group_;
     Text* title_;
     Text* value_;
     std::array<std::string, TYPES> positions_;
+    double maxWidth_;
     int type_ = 1;
     TimerHandle timer_;
     ChainHandle fade_;

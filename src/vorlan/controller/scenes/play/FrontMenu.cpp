@@ -11,6 +11,7 @@
 #include "vorlan/business/PositionTexts.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/kit/PositionTicker.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 #include "vorlan/entities/Star.h"
@@ -32,6 +33,8 @@ const PositionTicker::Look TICKER_LOOK{
     .value = {.size = 11, .color = YELLOW, .align = TextAlign::CENTER},
     .titleY = -22,
     .valueY = -8,
+    // The tickers stand some 95 points apart; a long text is set smaller rather than run into its neighbour.
+    .maxWidth = 88,
 };
 
 /// The flare that glints over the emblem: three frames of light, then a long rest on the last.
@@ -82,6 +85,8 @@ void FrontMenu::makeTicker(Ticker& ticker, double x, const std::string& title, c
     ticker.title->y = TICKER_LOOK.titleY;
     ticker.value = &ticker.group->add<Text>(value, TICKER_LOOK.value);
     ticker.value->y = TICKER_LOOK.valueY;
+    fitWidth(*ticker.title, TICKER_LOOK.maxWidth);
+    fitWidth(*ticker.value, TICKER_LOOK.maxWidth);
 }
 
 void FrontMenu::swap(Group& ticker, std::function<void()> change) {
@@ -122,6 +127,7 @@ void FrontMenu::buildTickers(Ms delay) {
     percent.anchorX = 0;
     percent.x = 6;
     missions_.value->setText(" " + std::to_string(progress.numQttUnlocked) + " / " + std::to_string(progress.numQttT));
+    fitWidth(*missions_.value, TICKER_LOOK.maxWidth);
     missions_.value->isVisible = false;
 
     tickerTimers_[0] = game_.engine.timers().after(4000ms, lifetime_, [this, last, best] {
@@ -130,6 +136,8 @@ void FrontMenu::buildTickers(Ms delay) {
                 isShowingLast_ = !isShowingLast_;
                 record_.title->setText(game_.i18n.getString(isShowingLast_ ? "lastFrontend" : "bestFrontend"));
                 record_.value->setText(isShowingLast_ ? last : best);
+                fitWidth(*record_.title, TICKER_LOOK.maxWidth);
+                fitWidth(*record_.value, TICKER_LOOK.maxWidth);
             });
         };
         swapRecord();
@@ -148,7 +156,7 @@ void FrontMenu::buildTickers(Ms delay) {
             game_.engine.timers().every(SWAP_PERIOD, 0, lifetime_, [swapMissions](int) { swapMissions(); });
     });
     const auto addTouchArea = [this](Group& ticker, const Text& title, bool isMissions) {
-        auto& area = touchArea(ticker, std::max(10.0, title.width() - 20), 60);
+        auto& area = touchArea(ticker, std::max(10.0, title.width() * title.xScale - 20), 60);
         area.anchorY = 0;
         area.y = -40;
         area.onTouch([this, isMissions](const TouchEvent& event) {
