@@ -65,11 +65,10 @@ void About::addLine(const std::string& text, int style, double gap) {
 void About::create(const std::any& params) {
     if (const auto* given = std::any_cast<AboutParams>(&params)) source_ = given->source;
     const Bounds visible = game_.engine.stage().visibleArea();
-    auto& catcher = view().add<Rect>(500, 300);
+    auto& catcher = touchArea(view(), 500, 300);
     catcher.anchorX = catcher.anchorY = 0;
     catcher.x = visible.xMin;
     catcher.y = visible.yMin;
-    catcher.alpha = 0.01;
     catcher.onTouch([this](const TouchEvent& event) {
         const bool isHeld = event.phase == TouchPhase::BEGAN || event.phase == TouchPhase::MOVED;
         game_.trt.timeScaleAll(isHeld ? FAST_SCALE : 1);

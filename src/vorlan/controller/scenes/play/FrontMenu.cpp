@@ -13,6 +13,7 @@
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/kit/PositionTicker.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Persistence.h"
@@ -42,13 +43,6 @@ std::vector<Sequence> flare() {
     Sequence sequence{"flare", {3, 3, 4, 5}, 5000, 0};
     sequence.frames.insert(sequence.frames.end(), 57, 6);
     return {sequence};
-}
-
-/// An invisible area that still takes touches.
-Rect& touchArea(Group& parent, double width, double height) {
-    auto& area = parent.add<Rect>(width, height);
-    area.alpha = 0.01;
-    return area;
 }
 
 }  // namespace

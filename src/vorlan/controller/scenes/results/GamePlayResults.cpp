@@ -15,6 +15,7 @@
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
 #include "vorlan/controller/scenes/kit/DottedLeader.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/results/RankingBox.h"
 #include "vorlan/persistence/Checks.h"
 #include "vorlan/persistence/Persistence.h"
@@ -114,10 +115,9 @@ void GamePlayResults::create(const std::any& params) {
 
     const Bounds area = game_.engine.stage().visibleArea();
     // Straight in the view, not in a group of its own: the touch that removes it must go on to what lies beneath.
-    skip_ = &view.add<Rect>(area.width(), area.height());
+    skip_ = &touchArea(view, area.width(), area.height());
     skip_->x = area.centre().x;
     skip_->y = area.centre().y;
-    skip_->alpha = 0.01;
     skip_->fillColor = {0, 0, 0, 1};
     skip_->onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ENDED && skip_ != nullptr) finishTally(false);

@@ -7,6 +7,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/business/PositionTexts.h"
 #include "vorlan/controller/scenes/kit/PositionTicker.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 
 namespace vorlan {
 namespace {
@@ -57,8 +58,7 @@ void RankingBox::ask() {
         },
         {.type = ticker_->type(), .positions = true});
     ticker_->start(FIRST_TURN, TURN);
-    auto& area = touchLayer_.add<Rect>(ticker_->title().width() + 30, 50);
-    area.alpha = 0.01;
+    auto& area = touchArea(touchLayer_, ticker_->title().width() + 30, 50);
     area.anchorY = 0;
     area.x = box_->x;
     area.y = game_.constants.TOP;
