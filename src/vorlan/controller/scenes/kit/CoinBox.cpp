@@ -38,7 +38,7 @@ void CoinBox::show(std::int64_t balance) {
 }
 
 double CoinBox::left() const {
-    return group_->x + text_->x - text_->width();
+    return group_->x + text_->x - text_->width() * text_->xScale;
 }
 
 std::int64_t CoinBox::shown() const {

@@ -14,6 +14,7 @@
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/menus/HelpParams.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
 #include "vorlan/controller/scenes/menus/UnlockParams.h"
@@ -73,7 +74,7 @@ void Store::create(const std::any&) {
     buildList();
     count_ = std::make_unique<CountUp>(game_, view());
     coinBox_ = std::make_unique<CoinBox>(game_, view());
-    buildVideo();
+    buildVideo(title);
 
     Wgt& wgt = game_.wgt;
     auto& backButton = wgt.newButton(view(), {infoButtons::MENU, "back", [this](PushButton&) { back(); }});
@@ -164,7 +165,7 @@ void Store::onListTouch(const TouchEvent& event) {
     if (tile != nullptr && isTap) buy(*tile);
 }
 
-void Store::buildVideo() {
+void Store::buildVideo(const Text& title) {
     auto& video = game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
     video.xScale = video.yScale = VIDEO_SCALE;
     const double home = game_.constants.RIGHT - VIDEO_GAP - 30;
@@ -180,11 +181,17 @@ void Store::buildVideo() {
     videoTexts_->y = video.y;
     plus.x = 0;
     amount.x = 0;
-    // A long balance pushes the control to the left, while it counts too.
-    game_.engine.onFrame(lifetime(), [this, &video, &amount, home](double) {
+    // A long balance pushes the control to the left, while it counts too; once it meets the title, the balance is
+    // set smaller instead.
+    const double leftmost = title.x + title.width() / 2 + VIDEO_CLEARANCE + video.width() * VIDEO_SCALE / 2;
+    game_.engine.onFrame(lifetime(), [this, &video, &amount, home, leftmost](double) {
+        Text& balance = coinBox_->text();
+        balance.xScale = balance.yScale = 1;
         const double room = coinBox_->left() - VIDEO_CLEARANCE - amount.width() - VIDEO_TEXT_OFFSET;
-        video.x = std::min(home, room);
+        video.x = std::max(leftmost, std::min(home, room));
         videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
+        const double amountEnd = videoTexts_->x + amount.width() + VIDEO_CLEARANCE;
+        fitWidth(balance, coinBox_->group().x + balance.x - amountEnd);
     });
 }
 
