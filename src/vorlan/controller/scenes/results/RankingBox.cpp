@@ -24,6 +24,8 @@ const PositionTicker::Look LOOK{
     .titleY = 0,
     .valueY = 16,
     .anchorY = 0,
+    // Between the missions on the left and the balance on the right.
+    .maxWidth = 120,
 };
 
 }  // namespace
