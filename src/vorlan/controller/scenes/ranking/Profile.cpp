@@ -12,6 +12,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/scenes/boot/LoadingGameIn.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/ranking/ProfileName.h"
 #include "vorlan/controller/scenes/ranking/Ranking.h"
@@ -28,6 +29,7 @@ constexpr double FIELD_HEIGHT = 25;
 constexpr double FIELD_RISE = 60;
 constexpr double COUNTRY_DROP = 65;
 constexpr double NAME_GAP = 9;
+constexpr double NAME_MARGIN = 6;
 constexpr double LIST_ROW = 28;
 constexpr double BAND_WIDTH = 500;
 constexpr Ms BLINK = 2000ms;
@@ -54,6 +56,10 @@ void addFlagWithNames(Game& game, Group& parent, const CountryRecord& country, d
     auto& right = parent.add<Text>(native, TextStyle{.size = size, .color = color});
     right.anchorX = 0;
     right.x = NAME_GAP;
+    // The longest names would run off the screen on either side of the flag.
+    const double room = game.engine.stage().visibleArea().width() / 2 - NAME_GAP - NAME_MARGIN;
+    fitWidth(left, room);
+    fitWidth(right, room);
 }
 
 Rect& addBand(Game& game, Group& parent, Color color, Ms period) {
