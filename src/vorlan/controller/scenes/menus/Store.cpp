@@ -14,6 +14,7 @@
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/menus/HelpParams.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
 #include "vorlan/controller/scenes/menus/UnlockParams.h"
@@ -21,6 +22,7 @@
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlan {
@@ -39,6 +41,10 @@ constexpr double BAR_WIDTH = 2;
 constexpr Color COIN_YELLOW{1, 1, 0.2};
 constexpr double VIDEO_SCALE = 0.6;
 constexpr double VIDEO_GAP = 90;
+/// From the video control's centre to where its texts meet.
+constexpr double VIDEO_TEXT_OFFSET = 22;
+/// The least room between the video's amount and the balance.
+constexpr double VIDEO_CLEARANCE = 4;
 constexpr Ms VIDEO_TEXT_WAIT = 200ms;
 constexpr Ms VIDEO_TEXT_FADE = 300ms;
 constexpr Ms UNLOCKED_HELP_WAIT = 50ms;
@@ -68,7 +74,7 @@ void Store::create(const std::any&) {
     buildList();
     count_ = std::make_unique<CountUp>(game_, view());
     coinBox_ = std::make_unique<CoinBox>(game_, view());
-    buildVideo();
+    buildVideo(title);
 
     Wgt& wgt = game_.wgt;
     auto& backButton = wgt.newButton(view(), {infoButtons::MENU, "back", [this](PushButton&) { back(); }});
@@ -159,10 +165,11 @@ void Store::onListTouch(const TouchEvent& event) {
     if (tile != nullptr && isTap) buy(*tile);
 }
 
-void Store::buildVideo() {
+void Store::buildVideo(const Text& title) {
     auto& video = game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
     video.xScale = video.yScale = VIDEO_SCALE;
-    video.x = game_.constants.RIGHT - VIDEO_GAP - 30;
+    const double home = game_.constants.RIGHT - VIDEO_GAP - 30;
+    video.x = home;
     video.y = game_.constants.TOP + 14;
     videoTexts_ = &view().add<Group>();
     auto& plus = videoTexts_->add<Text>(" +", TextStyle{.size = 12, .color = COIN_YELLOW});
@@ -170,10 +177,22 @@ void Store::buildVideo() {
                                           TextStyle{.size = 12, .color = COIN_YELLOW});
     plus.anchorX = 1;
     amount.anchorX = 0;
-    videoTexts_->x = video.x + 22;
+    videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
     videoTexts_->y = video.y;
     plus.x = 0;
     amount.x = 0;
+    // A long balance pushes the control to the left, while it counts too; once it meets the title, the balance is
+    // set smaller instead.
+    const double leftmost = title.x + title.width() / 2 + VIDEO_CLEARANCE + video.width() * VIDEO_SCALE / 2;
+    game_.engine.onFrame(lifetime(), [this, &video, &amount, home, leftmost](double) {
+        Text& balance = coinBox_->text();
+        balance.xScale = balance.yScale = 1;
+        const double room = coinBox_->left() - VIDEO_CLEARANCE - amount.width() - VIDEO_TEXT_OFFSET;
+        video.x = std::max(leftmost, std::min(home, room));
+        videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
+        const double amountEnd = videoTexts_->x + amount.width() + VIDEO_CLEARANCE;
+        fitWidth(balance, coinBox_->group().x + balance.x - amountEnd);
+    });
 }
 
 void Store::watchVideo() {
