@@ -12,7 +12,8 @@ install(CODE "
     set(VORLAN_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/bin/vorlan\")
     configure_file(${PROJECT_SOURCE_DIR}/packaging/vorlan.desktop.in ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
                    @ONLY)
-    file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+    file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
 ")
 
 set(CPACK_GENERATOR DEB)
@@ -29,10 +30,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The linked libraries come from dpkg-shlibdeps. What the programs open by name only, it cannot see: the typefaces,
-# the GL drivers that SDL and libepoxy load, and the certificates that the ranking's TLS checks against.
+# the GL libraries and drivers that SDL and libepoxy load (GLX on X11, EGL elsewhere), and the certificates that the
+# ranking's TLS checks against. The pictures are compressed already, so gzip packs them as small as xz, six times faster.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-play, fonts-mplus, fonts-wqy-microhei, fonts-noto-core, libegl1, libgles2, libegl-mesa0, libgl1-mesa-dri, ca-certificates")
+    "fonts-play, fonts-mplus, fonts-wqy-microhei, fonts-noto-core, libgl1, libglx-mesa0, libegl1, libgles2, \
+libegl-mesa0, libgl1-mesa-dri, ca-certificates")
 include(CPack)
