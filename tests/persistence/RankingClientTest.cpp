@@ -97,6 +97,18 @@ TEST(RankingClient, PostsTheProfileBeforeAQueryAndKeepsTheGivenId) {
     EXPECT_EQ(c.http.posted[2].body, "r=2&m=1&i=9f1c&");
 }
 
+TEST(RankingClient, SendsACountryOutsideTheTableAsNoCountry) {
+    for (const auto& [stored, sent] :
+         {std::pair<json, std::string>{"PT", "c=PT&"}, {"Z4", "c=Z4&"}, {"", "c=Z4&"}, {"XX", "c=Z4&"}, {7, "c=Z4&"}}) {
+        Client c;
+        c.data.setProfile("country", stored);
+        c.client.sendScore();
+        ASSERT_EQ(c.http.posted.size(), 1U);
+        EXPECT_NE(c.http.posted[0].body.find(sent), std::string::npos) << stored << ": " << c.http.posted[0].body;
+        EXPECT_EQ(c.profile("country"), stored);
+    }
+}
+
 TEST(RankingClient, AQueryOfASynchronisedPlayerGoesAtOnce) {
     Client c;
     c.data.setProfile("userID", "9f1c");
