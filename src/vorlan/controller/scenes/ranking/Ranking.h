@@ -47,6 +47,9 @@ public:
     /// The profile overlay has closed: the back key leads to the menu again.
     void overlayEnded();
 
+    /// What the list shows: the rows, the highlight and the line, or one message.
+    const Group& list() const { return *list_; }
+
 private:
     void requestRanking(int type);
     void onRankingReply(const RankingAnswer& answer);
