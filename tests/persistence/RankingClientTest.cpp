@@ -245,6 +245,13 @@ TEST(RankingReply, TakesAnyWrongShapeAsUndecoded) {
          }) {
         EXPECT_EQ(readList({.status = 200, .body = body}).fault, ReplyFault::UNDECODED) << body;
     }
+    // An id nested deeper than the stack could copy.
+    const std::string deep(100'000, '[');
+    EXPECT_EQ(readList({.status = 200,
+                        .body = R"([{"t":1,"a":2,"r":0},{"i":)" + deep + std::string(deep.size(), ']') +
+                                R"(,"r":1,"p":10,"n":"Ana","c":"BR","d":"1/2"}])"})
+                  .fault,
+              ReplyFault::UNDECODED);
 }
 
 TEST(RankingReply, ReadsAListWithItsRowsInOrder) {
