@@ -91,6 +91,11 @@ std::vector<std::string> RankingGame::texts() {
     return found;
 }
 
+bool RankingGame::isSettled() {
+    auto* ranking = dynamic_cast<Ranking*>(engine.scenes().current());
+    return ranking != nullptr && !ranking->isBusy();
+}
+
 std::string RankingGame::message() {
     auto* ranking = dynamic_cast<Ranking*>(engine.scenes().current());
     if (ranking == nullptr) return "";
@@ -136,7 +141,8 @@ void RankingGame::pressType(int type) {
     if (Scene* shown = engine.scenes().current()) button = findButton(shown->view(), "rank" + std::to_string(type));
     if (button == nullptr) return;
     tap(button->toStage({0, 0}));
-    step();
+    // A rock button acts once its press has played.
+    for (int frame = 0; frame < 24; ++frame) step();
 }
 
 }  // namespace vorlan::test

@@ -30,6 +30,8 @@ public:
     /// The texts of the screen that are drawn now, fully or fading.
     std::vector<std::string> texts();
     bool shows(const std::string& text) { return std::ranges::count(texts(), text) > 0; }
+    /// The ranking screen has shown the answer to its last request.
+    bool isSettled();
     /// The message the ranking screen gives in place of a list, or "".
     std::string message();
     /// The highlight behind the player's own row, if the list has one.
@@ -38,7 +40,7 @@ public:
     std::vector<std::string> rowNames();
     /// Where the rock button `id` of the screen stands across.
     double buttonX(std::string_view id);
-    /// Taps the type button of `type`.
+    /// Taps the type button of `type` and lets its press play.
     void pressType(int type);
 
     Http& http;
