@@ -106,14 +106,16 @@ std::string RankingGame::message() {
     return "";
 }
 
-bool RankingGame::hasHighlight() {
+int RankingGame::listRects(double width) {
     auto* ranking = dynamic_cast<Ranking*>(engine.scenes().current());
-    if (ranking == nullptr) return false;
+    if (ranking == nullptr) return 0;
     const Group& list = ranking->list();
+    int found = 0;
     for (std::size_t k = 0; k < list.numChildren(); ++k) {
-        if (const auto* rect = dynamic_cast<const Rect*>(&list.child(k)); rect && rect->width() == 600) return true;
+        const auto* rect = dynamic_cast<const Rect*>(&list.child(k));
+        found += rect != nullptr && rect->width() == width;
     }
-    return false;
+    return found;
 }
 
 std::vector<std::string> RankingGame::rowNames() {

@@ -35,7 +35,9 @@ public:
     /// The message the ranking screen gives in place of a list, or "".
     std::string message();
     /// The highlight behind the player's own row, if the list has one.
-    bool hasHighlight();
+    bool hasHighlight() { return listRects(600) > 0; }
+    /// The thin line after the top ten, if the list has one.
+    bool hasLine() { return listRects(500) > 0; }
     /// The rows of the list as their name texts, the filler as ". . .".
     std::vector<std::string> rowNames();
     /// Where the rock button `id` of the screen stands across.
@@ -51,6 +53,9 @@ public:
     Boxes boxes{storage};
     Lifetime lifetime;
     Game game;
+
+private:
+    int listRects(double width);
 };
 
 }  // namespace vorlan::test
