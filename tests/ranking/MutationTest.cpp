@@ -163,8 +163,12 @@ TEST(RankingMutations, NoReplyMakesTheClientLoseItsId) {
                 // Either reader takes anything; only its verdict differs.
                 const auto list = readList(answer.response);
                 const auto positions = readPositions(answer.response);
-                if (list.fault == ReplyFault::NONE) EXPECT_GE(list.total, 0);
-                if (positions.fault == ReplyFault::NONE) EXPECT_GE(*std::ranges::min_element(positions.ranks), 0);
+                if (list.fault == ReplyFault::NONE) {
+                    EXPECT_GE(list.total, 0);
+                }
+                if (positions.fault == ReplyFault::NONE) {
+                    EXPECT_GE(*std::ranges::min_element(positions.ranks), 0);
+                }
             },
             asked);
         for (int poll = 0; poll < 2 * RankingClient::MAX_SYNC_TRIES && !isAnswered; ++poll) http.poll();
