@@ -97,6 +97,18 @@ TEST(RankingScreen, DrawsTheRowsOfAReplyWithTheirFillerLineAndHighlight) {
     }
 }
 
+TEST(RankingScreen, ATypeButtonWaitsWhileARequestIsOut) {
+    SilentHttp http;
+    RankingGame game(http, "https://ranking.test");
+    game.data().setProfile("isSyncProfile", true);
+    game.openRanking(1);
+    game.run(2000);
+    ASSERT_EQ(http.posted.size(), 1U);
+    game.pressType(2);
+    game.run(1000);
+    EXPECT_EQ(http.posted.size(), 1U);
+}
+
 TEST(RankingScreen, AnUnknownIdIsForgottenOnlyIfItIsStillTheOneSent) {
     struct Case {
         const char* what;
