@@ -97,15 +97,28 @@ TEST(RankingClient, PostsTheProfileBeforeAQueryAndKeepsTheGivenId) {
     EXPECT_EQ(c.http.posted[2].body, "r=2&m=1&i=9f1c&");
 }
 
-TEST(RankingClient, SendsACountryOutsideTheTableAsNoCountry) {
-    for (const auto& [stored, sent] :
-         {std::pair<json, std::string>{"PT", "c=PT&"}, {"Z4", "c=Z4&"}, {"", "c=Z4&"}, {"XX", "c=Z4&"}, {7, "c=Z4&"}}) {
+TEST(RankingClient, SendsANameAndACountryAsTheRankingTakesThem) {
+    struct Case {
+        const char* key;
+        json stored;
+        std::string sent;
+    };
+    for (const auto& [key, stored, sent] : {
+             Case{"country", "PT", "c=PT&"},
+             Case{"country", "Z4", "c=Z4&"},
+             Case{"country", "", "c=Z4&"},
+             Case{"country", "XX", "c=Z4&"},
+             Case{"country", 7, "c=Z4&"},
+             Case{"userName", "Ana Lima", "n=Ana+Lima&"},
+             Case{"userName", "Anastasia Lima Costa", "n=Anastasia+Lima+&"},
+             Case{"userName", "abcdefghijklmnДа", "n=abcdefghijklmn&"},
+         }) {
         Client c;
-        c.data.setProfile("country", stored);
+        c.data.setProfile(key, stored);
         c.client.sendScore();
         ASSERT_EQ(c.http.posted.size(), 1U);
         EXPECT_NE(c.http.posted[0].body.find(sent), std::string::npos) << stored << ": " << c.http.posted[0].body;
-        EXPECT_EQ(c.profile("country"), stored);
+        EXPECT_EQ(c.profile(key), stored);
     }
 }
 

@@ -43,6 +43,11 @@ FormFields RankingClient::profileForm() const {
         if (!data.profile.has(key)) continue;
         const json& value = data.getProfile(key);
         if (value.is_null()) continue;
+        if (field == std::string_view("n") && value.is_string()) {
+            // A name saved before the profile screen cut names, or written by hand, still goes as one it takes.
+            fields.emplace_back(field, cutName(value.get_ref<const std::string&>()));
+            continue;
+        }
         if (field == std::string_view("c")) {
             // The ranking takes only codes of the table. A country never chosen, as in a profile written by an older
             // game or repaired, goes as no country rather than failing every post.
