@@ -35,6 +35,8 @@ constexpr Ms PANEL_STAY = 15000ms;
 constexpr Ms FADE = 300ms;
 constexpr Ms BLINK = 2000ms;
 constexpr double BUTTON_GAP = 40;
+/// A message wraps before it reaches the type buttons on the right.
+constexpr double MESSAGE_WIDTH = 340;
 
 /// The type buttons from top to bottom, for the lists 1 to 4.
 constexpr std::array<Frame, 4> TBL_TYPE_BUTTONS{infoButtons::RANK_TODAY, infoButtons::RANK_WEEK,
@@ -250,8 +252,8 @@ void Ranking::onRankingReply(const RankingAnswer& answer) {
 void Ranking::showMessage(const std::string& text) {
     const Bounds area = game_.engine.stage().visibleArea();
     list_->y = 0;
-    auto& message =
-        list_->add<Text>(text, TextStyle{.size = 15, .color = WHITE, .width = 400, .align = TextAlign::CENTER});
+    auto& message = list_->add<Text>(
+        text, TextStyle{.size = 15, .color = WHITE, .width = MESSAGE_WIDTH, .align = TextAlign::CENTER});
     message.y = area.centre().y;
 }
 
