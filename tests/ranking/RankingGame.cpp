@@ -74,6 +74,10 @@ void RankingGame::step() {
     frame();
 }
 
+void RankingGame::run(double ms) {
+    for (double t = 0; t < ms - 1e-9; t += 1000.0 / 60) step();
+}
+
 bool RankingGame::stepUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!done()) {

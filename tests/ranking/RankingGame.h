@@ -24,6 +24,8 @@ public:
     void openRanking(int type = 1);
     /// One frame, with the answers that have come.
     void step();
+    /// Frames for `ms`, each with the answers that have come by then.
+    void run(double ms);
     /// Steps frames until `done` holds or the ranking has had a minute of the machine's time; says whether it held.
     bool stepUntil(const std::function<bool()>& done);
 

@@ -134,6 +134,21 @@ TEST(RankingScreen, AnUnknownIdIsForgottenOnlyIfItIsStillTheOneSent) {
     }
 }
 
+TEST(RankingScreen, AReplyAfterTheScreenHasGoneChangesNothing) {
+    ScriptedHttp http;
+    http.list = R"({"e":"edbuni"})";
+    RankingGame game(http, "https://ranking.test");
+    game.engine.scenes().add("Elsewhere", [] { return std::make_unique<Scene>(); });
+    game.data().setProfile("userID", std::string(OWN_ID));
+    game.data().setProfile("isSyncProfile", true);
+    game.openRanking();
+    ASSERT_TRUE(game.stepUntil([&] { return http.queries() == 1; }));
+    game.engine.scenes().gotoScene("Elsewhere");
+    game.run(1000);
+    EXPECT_EQ(game.profile("userID"), OWN_ID);
+    EXPECT_EQ(game.profile("isSyncProfile"), true);
+}
+
 TEST(RankingScreen, AfterAnUnknownIdTheNextEntryRegistersThePlayerAgain) {
     ScriptedHttp http;
     http.list = R"({"e":"edbuni"})";
