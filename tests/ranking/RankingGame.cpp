@@ -142,13 +142,23 @@ std::vector<std::string> RankingGame::rowNames() {
     return names;
 }
 
-void RankingGame::pressType(int type) {
-    RockButton* button = nullptr;
-    if (Scene* shown = engine.scenes().current()) button = findButton(shown->view(), "rank" + std::to_string(type));
-    if (button == nullptr) return;
-    tap(button->toStage({0, 0}));
+bool RankingGame::press(std::string_view id) {
+    Scenes& scenes = engine.scenes();
+    Scene* top = scenes.overlay() != nullptr ? scenes.overlay() : scenes.current();
+    RockButton* button = top != nullptr ? findButton(top->view(), id) : nullptr;
+    if (button == nullptr) return false;
+    tap(button->icon().stageBounds().centre());
     // A rock button acts once its press has played.
     for (int frame = 0; frame < 24; ++frame) step();
+    return true;
+}
+
+std::string RankingGame::scene() {
+    return engine.scenes().current() != nullptr ? engine.scenes().current()->name() : "";
+}
+
+std::string RankingGame::overlay() {
+    return engine.scenes().overlay() != nullptr ? engine.scenes().overlay()->name() : "";
 }
 
 }  // namespace vorlan::test

@@ -44,8 +44,13 @@ public:
     std::vector<std::string> rowNames();
     /// Where the rock button `id` of the screen stands across.
     double buttonX(std::string_view id);
-    /// Taps the type button of `type` and lets its press play.
-    void pressType(int type);
+    /// Taps the rock button `id` of the overlay, or of the screen when none is open, and lets its press play; false
+    /// when there is none.
+    bool press(std::string_view id);
+    void pressType(int type) { press("rank" + std::to_string(type)); }
+    /// The names of the full scene and of the overlay, "" for none.
+    std::string scene();
+    std::string overlay();
 
     Http& http;
     QuietAudio audio;
