@@ -97,6 +97,31 @@ TEST(RankingClient, PostsTheProfileBeforeAQueryAndKeepsTheGivenId) {
     EXPECT_EQ(c.http.posted[2].body, "r=2&m=1&i=9f1c&");
 }
 
+TEST(RankingClient, SendsANameAndACountryAsTheRankingTakesThem) {
+    struct Case {
+        const char* key;
+        json stored;
+        std::string sent;
+    };
+    for (const auto& [key, stored, sent] : {
+             Case{"country", "PT", "c=PT&"},
+             Case{"country", "Z4", "c=Z4&"},
+             Case{"country", "", "c=Z4&"},
+             Case{"country", "XX", "c=Z4&"},
+             Case{"country", 7, "c=Z4&"},
+             Case{"userName", "Ana Lima", "n=Ana+Lima&"},
+             Case{"userName", "Anastasia Lima Costa", "n=Anastasia+Lima+&"},
+             Case{"userName", "abcdefghijklmnДа", "n=abcdefghijklmn&"},
+         }) {
+        Client c;
+        c.data.setProfile(key, stored);
+        c.client.sendScore();
+        ASSERT_EQ(c.http.posted.size(), 1U);
+        EXPECT_NE(c.http.posted[0].body.find(sent), std::string::npos) << stored << ": " << c.http.posted[0].body;
+        EXPECT_EQ(c.profile(key), stored);
+    }
+}
+
 TEST(RankingClient, AQueryOfASynchronisedPlayerGoesAtOnce) {
     Client c;
     c.data.setProfile("userID", "9f1c");
@@ -233,6 +258,13 @@ TEST(RankingReply, TakesAnyWrongShapeAsUndecoded) {
          }) {
         EXPECT_EQ(readList({.status = 200, .body = body}).fault, ReplyFault::UNDECODED) << body;
     }
+    // An id nested deeper than the stack could copy.
+    const std::string deep(100'000, '[');
+    EXPECT_EQ(readList({.status = 200,
+                        .body = R"([{"t":1,"a":2,"r":0},{"i":)" + deep + std::string(deep.size(), ']') +
+                                R"(,"r":1,"p":10,"n":"Ana","c":"BR","d":"1/2"}])"})
+                  .fault,
+              ReplyFault::UNDECODED);
 }
 
 TEST(RankingReply, ReadsAListWithItsRowsInOrder) {

@@ -1,5 +1,6 @@
 #include "vorlan/persistence/RankingClient.h"
 
+#include "lib/Countries.h"
 #include "vorlan/persistence/Ciphers.h"
 #include "vorlan/persistence/Persistence.h"
 
@@ -41,7 +42,20 @@ FormFields RankingClient::profileForm() const {
     for (const auto& [field, key] : TBL_PROFILE_FIELDS) {
         if (!data.profile.has(key)) continue;
         const json& value = data.getProfile(key);
-        if (!value.is_null()) fields.emplace_back(field, value);
+        if (value.is_null()) continue;
+        if (field == std::string_view("n") && value.is_string()) {
+            // A name saved before the profile screen cut names, or written by hand, still goes as one it takes.
+            fields.emplace_back(field, cutName(value.get_ref<const std::string&>()));
+            continue;
+        }
+        if (field == std::string_view("c")) {
+            // The ranking takes only codes of the table. A country never chosen, as in a profile written by an older
+            // game or repaired, goes as no country rather than failing every post.
+            const std::string code = value.is_string() ? value.get<std::string>() : std::string();
+            fields.emplace_back(field, std::string(Countries::getCountry(code).code));
+            continue;
+        }
+        fields.emplace_back(field, value);
     }
     return fields;
 }

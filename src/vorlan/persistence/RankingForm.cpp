@@ -6,6 +6,14 @@
 
 namespace vorlan {
 
+std::string cutName(std::string_view text) {
+    if (text.size() <= MAX_NAME_BYTES) return std::string(text);
+    const auto isContinuation = [](char letter) { return (static_cast<unsigned char>(letter) & 0xC0) == 0x80; };
+    std::size_t end = MAX_NAME_BYTES;
+    while (end > 0 && isContinuation(text[end])) --end;
+    return std::string(text.substr(0, end));
+}
+
 std::string formValue(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return value.get<bool>() ? "1" : "0";

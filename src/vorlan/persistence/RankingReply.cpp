@@ -98,7 +98,9 @@ RankingList readList(const HttpResponse& response) {
         auto country = readText(row, "c");
         auto date = readText(row, "d");
         if (!rank || !score || !assist || !name || !country || !date) return undecoded;
+        // An id is a text or a number; anything else, however deep, is no id and is not copied.
         const auto id = row.find("i");
+        if (id != row.end() && !id->is_string() && !id->is_number()) return undecoded;
         list.rows.push_back({.id = id == row.end() ? json() : *id,
                              .rank = *rank,
                              .name = std::move(*name),

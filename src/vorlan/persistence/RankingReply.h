@@ -29,7 +29,7 @@ struct RankingPositions {
 
 /// One row of a full list.
 struct RankingRow {
-    nlohmann::json id;  ///< as the server sent it, to be compared with the stored id as it is
+    nlohmann::json id;  ///< a text or a number as the server sent it, compared with the stored id as it is
     std::int64_t rank = 0;
     std::string name;
     std::int64_t score = 0;

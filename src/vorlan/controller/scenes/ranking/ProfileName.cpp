@@ -13,10 +13,6 @@ bool isBlank(char letter) {
     return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r' || letter == '\v' || letter == '\f';
 }
 
-bool isContinuation(char letter) {
-    return (static_cast<unsigned char>(letter) & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 std::string cleanName(std::string_view text) {
@@ -27,13 +23,6 @@ std::string cleanName(std::string_view text) {
     const auto first = std::find_if_not(name.begin(), name.end(), isBlank);
     const auto last = std::find_if_not(name.rbegin(), name.rend(), isBlank).base();
     return first < last ? std::string(first, last) : std::string();
-}
-
-std::string cutName(std::string_view text) {
-    if (text.size() <= MAX_NAME_BYTES) return std::string(text);
-    std::size_t end = MAX_NAME_BYTES;
-    while (end > 0 && isContinuation(text[end])) --end;
-    return std::string(text.substr(0, end));
 }
 
 std::string confirmedName(std::string_view text, std::string_view placeholder, std::int64_t clockSeconds) {

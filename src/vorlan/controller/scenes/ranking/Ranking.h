@@ -47,6 +47,11 @@ public:
     /// The profile overlay has closed: the back key leads to the menu again.
     void overlayEnded();
 
+    /// What the list shows: the rows, the highlight and the line, or one message.
+    const Group& list() const { return *list_; }
+    /// From a request until its answer has faded in; the type buttons wait meanwhile.
+    bool isBusy() const { return isBusy_; }
+
 private:
     void requestRanking(int type);
     void onRankingReply(const RankingAnswer& answer);
