@@ -59,6 +59,9 @@ TEST(Journey, AReturningPlayerScoresPausesDiesIsPaidWhatTheResultsShowAndStartsA
     journey.wait(3000);
     EXPECT_EQ(journey.state()["score"], paused["score"]);
     journey.tapFrame("scnButtons", 1, 0);
+    // Play comes back through a count from three, and the run stands still until it ends.
+    EXPECT_TRUE(journey.waitUntil([&] { return journey.find(" 3").has_value(); }, 1000, 50)) << journey.describe();
+    EXPECT_EQ(journey.state()["score"], paused["score"]);
     ASSERT_TRUE(journey.waitUntil([&] { return isPlaying(journey); }, 8000)) << journey.describe();
 
     // Hands off: the star falls, and the results come.
