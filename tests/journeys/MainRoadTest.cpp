@@ -90,6 +90,25 @@ TEST(Journey, AReturningPlayerScoresPausesDiesIsPaidWhatTheResultsShowAndStartsA
     EXPECT_EQ(journey.state()["score"], 0);
 }
 
+TEST(Journey, ResumingAgainDuringTheCountdownCountsOnlyOnce) {
+    Journey journey;
+    comeBack(journey);
+    journey.tapFrame("scnButtons", 1, 0);
+    ASSERT_TRUE(journey.waitUntil([&] { return isPlaying(journey); }, 10000)) << journey.describe();
+    journey.tapFrame("scnButtons", 7, 0);
+    ASSERT_TRUE(journey.waitForOverlay("GamePlayPause", 3000)) << journey.describe();
+    journey.say("events");
+    // The back key resumes as the button does; pressed while the count runs, it starts no second one.
+    journey.tapFrame("scnButtons", 1, 0);
+    journey.say("key back");
+    ASSERT_TRUE(journey.waitUntil([&] { return isPlaying(journey); }, 8000)) << journey.describe();
+    journey.wait(3000);
+    const Json events = journey.say("events")["events"];
+    const auto counts = std::count(events.begin(), events.end(), Json{{"sound", "countdown"}});
+    EXPECT_EQ(counts, 3) << events.dump();
+    EXPECT_EQ(journey.status(), 1);
+}
+
 }  // namespace
 }  // namespace vorlan::test
 
