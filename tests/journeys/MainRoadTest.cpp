@@ -90,6 +90,29 @@ TEST(Journey, AReturningPlayerScoresPausesDiesIsPaidWhatTheResultsShowAndStartsA
     EXPECT_EQ(journey.state()["score"], 0);
 }
 
+TEST(Journey, OncePlayIsPressedTheTitleAndTheBackKeyOpenNothingOverTheRun) {
+    Journey journey;
+    comeBack(journey);
+    const auto title = journey.findFrame("scnUtilUi", 1);
+    ASSERT_TRUE(title) << journey.describe();
+    // Back at once, before the press acts: the quit dialog comes, and no run starts under it.
+    journey.tapFrame("scnButtons", 1, 0);
+    journey.say("key back");
+    journey.wait(1000);
+    EXPECT_EQ(journey.overlay(), "Quit");
+    EXPECT_EQ(journey.status(), 0);
+    journey.tapFrame("scnButtons", 4);
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.overlay().empty(); }, 3000)) << journey.describe();
+    // The rock bursts, and the menu starts leaving; then the player presses back and touches the title.
+    journey.tapFrame("scnButtons", 1, 200);
+    journey.say("key back");
+    journey.tapAt(title->x, title->y, 0);
+    ASSERT_TRUE(journey.waitUntil([&] { return isPlaying(journey); }, 10000)) << journey.describe();
+    journey.wait(2000);
+    EXPECT_EQ(journey.overlay(), "");
+    EXPECT_EQ(journey.status(), 1);
+}
+
 TEST(Journey, ResumingAgainDuringTheCountdownCountsOnlyOnce) {
     Journey journey;
     comeBack(journey);
