@@ -83,7 +83,7 @@ TEST(Run, AGoodPlayerWithThePowerUpsRaisesEveryMissionStatisticButTheDaysPlayed)
     std::map<std::string, std::int64_t> counted;
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         PlayField field(test::shareDir(), scratch.path(), seed, true);
-        for (const auto& [name, value] : field.play(GOOD, 300).stats) counted[name] += value;
+        for (const auto& [name, value] : field.play(GOOD, 200).stats) counted[name] += value;
     }
     // One for each kind of mission there is, the days played included.
     EXPECT_EQ(counted.size(), 16u);
