@@ -2,6 +2,7 @@
 
 #include "cameras/ViewField.h"
 #include "vorlan/controller/cameras/ComboMeter.h"
+#include "vorlan/entities/Particle.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,24 @@ TEST(BlackHole, CountsForTheMissionFromFiveCatchesOn) {
         field.view->powerupTouchOn(where, POWERUP_HOLE);
         EXPECT_EQ(holes.v, stones == 5 ? 1 : 0) << stones;
     }
+}
+
+TEST(BlackHole, PullsInAMeteorWhoseTrailItTookFramesBefore) {
+    ViewField field(6, ownHole);
+    LaunchItem item{.camera = field.view, .isPowerup = false};
+    item.row.kind = 0;
+    item.row.time = ValueSpec::of(2800);
+    item.row.size = ValueSpec::of(1);
+    item.row.position = ValueSpec::of(1);
+    Particle& meteor = *Particle::launch(item);
+    ASSERT_TRUE(meteor.isMeteor());
+    Rect& where = field.view->layer(6).add<Rect>(10, 10);
+    where.x = meteor.x + 100;
+    where.y = meteor.y;
+    field.view->powerupTouchOn(where, POWERUP_HOLE);
+    // The pull lasts well past the frame that frees the trail's group.
+    field.run(1000);
+    EXPECT_EQ(field.view->counts.particles, 0);
 }
 
 TEST(BlackHole, AnEmptyHoleStillTurnsAndCountsInTheChain) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace vorlan {
 namespace {
@@ -74,6 +76,22 @@ TEST(Run, APlayedRunEndsInAGameOverWithAScore) {
     EXPECT_TRUE(outcome.isOver);
     EXPECT_GT(outcome.score, 0);
     EXPECT_GT(outcome.stats.size(), 0u);
+}
+
+TEST(Run, AGoodPlayerWithThePowerUpsRaisesEveryMissionStatisticButTheDaysPlayed) {
+    test::TempDir scratch;
+    std::map<std::string, std::int64_t> counted;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        PlayField field(test::shareDir(), scratch.path(), seed, true);
+        for (const auto& [name, value] : field.play(GOOD, 200).stats) counted[name] += value;
+    }
+    // One for each kind of mission there is, the days played included.
+    EXPECT_EQ(counted.size(), 16u);
+    for (const auto& [name, value] : counted) {
+        if (name != "nDaysPlayedConsecutive") {
+            EXPECT_GT(value, 0) << name;
+        }
+    }
 }
 
 TEST(Run, TwentyRunsInARowLeaveNothingBehind) {

@@ -8,7 +8,9 @@
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/entities/Star.h"
+#include "vorlan/persistence/Mission.h"
 #include "vorlan/persistence/Persistence.h"
+#include "vorlan/persistence/RecordTable.h"
 
 #include <any>
 #include <cmath>
@@ -85,9 +87,13 @@ private:
     std::map<std::string, StoredBox> boxes_;
 };
 
-class FixedClock final : public Calendar {
+/// The calendar goes on with the stepped clock, so that what the game seeds from it differs from second to second.
+class SteppedCalendar final : public Calendar {
 public:
-    std::int64_t now() const override { return CLOCK_SECONDS; }
+    std::int64_t now() const override {
+        return CLOCK_SECONDS + (engine ? static_cast<std::int64_t>(engine->now() / 1000) : 0);
+    }
+    const Engine* engine = nullptr;
 };
 
 /// An overlay that only notes that it was asked for, and keeps what it was given.
@@ -123,16 +129,18 @@ struct PlayField::Devices {
     NoHttp http;
     NoOutside outside;
     MemoryStorage storage;
-    FixedClock calendar;
+    SteppedCalendar calendar;
 };
 
-PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::path& scratch, std::uint32_t seed)
+PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::path& scratch, std::uint32_t seed,
+                     bool isEquipped)
     : devices_(std::make_unique<Devices>()),
       resources_({share, writeStandIns(scratch)}),
       engine_(resources_, devices_->texts),
       boxes_(devices_->storage),
       seed_(seed) {
     engine_.resize(960, 640);
+    devices_->calendar.engine = &engine_;
     game_ = std::make_unique<Game>(GameDevices{engine_,
                                                devices_->calendar,
                                                devices_->audio,
@@ -150,6 +158,26 @@ PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::
     Persistence& data = game_->controller.getData();
     data.clear();
     data.setProfile("nCurrentHowToPlayID", 6);
+    // Every mission's statistic is tracked, not only those of the three current ones, so that a run shows all
+    // that play counts.
+    auto& tracked = *data.stats.view<RecordTable<StatRecord>>();
+    const auto& models = *data.definitionStats.view<RecordTable<StatRecord>>();
+    for (const Mission& mission : generateMissions()) {
+        const bool isMerged = mission.u.ends_with('H') || mission.u.ends_with('Z');
+        const std::string family = isMerged ? mission.u.substr(0, mission.u.size() - 1) : mission.u;
+        for (const std::string& name : {family, mission.u}) {
+            const StatRecord* model = models.find(name);
+            if (!model || tracked.find(name)) continue;
+            StatRecord fresh = *model;
+            fresh.v = 0;
+            fresh.b = false;
+            tracked.put(name, fresh);
+        }
+    }
+    if (isEquipped) {
+        for (int id = STORE_SHIELD; id <= LAST_UPGRADE; ++id) data.getStore(std::to_string(id)).k = 0;
+        data.getStore(std::to_string(STORE_ZANDREL)).v = 2;
+    }
     game_->random.seed(seed);
 }
 
@@ -162,6 +190,7 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
     view_ = &ViewPort::make(*game_, engine_.sceneLayer(), this, &director);
     TestPlayer player(engine_, view_->layer(5), view_->layer(6), view_->hud().pauseButton(), skill,
                       (seed_ + std::uint32_t(runs_++)) * 7919 + 1);
+    player.setWarnings(view_->layer(7));
     RunOutcome outcome;
     const double startMs = engine_.now();
     view_->start();
@@ -183,7 +212,9 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
             }
         }
         const Vector2D star = view_->getTarget();
-        player.step({star.x, star.y}, director.getData().getStore(std::to_string(STORE_SHOT)).v > 0);
+        const Persistence& data = director.getData();
+        player.step({star.x, star.y}, data.getStore(std::to_string(STORE_SHOT)).v > 0,
+                    static_cast<int>(data.getStore(std::to_string(STORE_ZANDREL)).v));
         engine_.step(FRAME_MS);
         if (afterFrame) afterFrame();
         outcome.group = std::max(outcome.group, director.ai.getGroup());
@@ -193,8 +224,14 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
     outcome.score = view_->score();
     outcome.nebula = director.numCurrentNebula;
     outcome.isOver = view_->isGameOver || isOver_;
-    for (const auto& [name, record] : view_->getStats()) {
-        if (record) outcome.stats[name] = record->v;
+    RunResults results{.stats = view_->getStats(),
+                       .statsProfile = view_->getStatsProfile(),
+                       .numScore = outcome.score,
+                       .codAssist = view_->codAssist,
+                       .numTime = static_cast<std::int64_t>(outcome.seconds)};
+    director.getData().updateResults(results);
+    for (const auto& [name, record] : results.stats) {
+        if (record && record->t == STAT_PLAIN) outcome.stats[name] = record->v;
     }
     // The play scene's own end: the view destroys what it still holds, and goes.
     view_->destroy();

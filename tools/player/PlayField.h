@@ -34,6 +34,7 @@ struct RunOutcome {
     bool isOver = false;
     /// The overlays the run asked for, by name, and how often.
     std::map<std::string, int> overlays;
+    /// What the run counted of each mission's statistic.
     std::map<std::string, std::int64_t> stats;
 };
 
@@ -43,10 +44,14 @@ struct RunOutcome {
 /// so runs played one after the other are those of one player.
 class PlayField final : public OverlayHost {
 public:
-    PlayField(const std::filesystem::path& share, const std::filesystem::path& scratch, std::uint32_t seed);
+    /// An `isEquipped` player has unlocked the four power-ups at their first level and holds two special moves, as
+    /// after a dozen missions; otherwise the player is new to the store.
+    PlayField(const std::filesystem::path& share, const std::filesystem::path& scratch, std::uint32_t seed,
+              bool isEquipped = false);
     ~PlayField() override;
 
     /// One run from the start to its game over, or until `maxSeconds` of play; `afterFrame` runs after every frame.
+    /// Its end is counted as the play scene counts it, into the statistics of every mission there is.
     RunOutcome play(const PlayerSkill& skill, double maxSeconds, const std::function<void()>& afterFrame = {});
 
     Engine& engine() { return engine_; }

@@ -2,7 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Group.h"
+#include "engine/display/Sprite.h"
+#include "sheets/infoUtilGameplay.h"
+#include "vorlan/entities/Particle.h"
+#include "vorlan/entities/Powerup.h"
 #include "vorlan/entities/Untouchable.h"
+#include "vorlan/persistence/StoreItem.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,9 +27,28 @@ constexpr double ARRIVES_SOON_FRAMES = 60;
 constexpr double STILL_PER_FRAME = 0.3;
 /// The quickest a finger taps again, in ms.
 constexpr double TAP_EVERY_MS = 140;
+/// So many things arriving within this many frames make the player reach for the special move.
+constexpr int SPECIAL_MOVE_CROWD = 6;
+constexpr double SPECIAL_MOVE_WITHIN_FRAMES = 90;
+/// The star takes no second special move sooner than this, in ms.
+constexpr double SPECIAL_MOVE_EVERY_MS = 3500;
+/// A black hole is worth taking when so many things fly within this many points of it.
+constexpr int HOLE_CROWD = 5;
+constexpr double HOLE_REACH = 70;
+/// How far from the star, as a share of the way to a meteor's warning, the finger waits for it.
+constexpr double AMBUSH_SHARE = 0.45;
+/// Something arriving within this many frames comes before waiting for a meteor.
+constexpr double AMBUSH_UNLESS_FRAMES = 40;
 
 double dist(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+/// Where a thing is as a player sees it: a stone or ice block is its body, not the trail a meteor draws behind it.
+Point whereIs(const DisplayObject& object) {
+    if (const auto* particle = dynamic_cast<const Particle*>(&object); particle && particle->numChildren() > 1)
+        return particle->child(particle->numChildren() - 1).stageBounds().centre();
+    return object.stageBounds().centre();
 }
 
 }  // namespace
@@ -68,8 +92,59 @@ Point TestPlayer::drawMiss() {
     return {length * std::cos(angle), length * std::sin(angle)};
 }
 
-std::optional<TestPlayer::Aim> TestPlayer::chooseAim(Point star, bool hasShots) {
+std::optional<Point> TestPlayer::ambush(Point star) {
+    if (!warnings_) return std::nullopt;
     const double now = engine_.now();
+    std::optional<Point> at;
+    double oldest = now;
+    for (std::size_t i = 0; i < warnings_->numChildren(); ++i) {
+        const auto* warning = dynamic_cast<const Sprite*>(&warnings_->child(i));
+        if (!warning || warning->isRemoved() || &warning->sheet() != infoUtilGameplay::METEOR_WARNING.sheet ||
+            warning->frame() != infoUtilGameplay::METEOR_WARNING.number) {
+            continue;
+        }
+        const auto found = seen_.find(warning);
+        if (found == seen_.end() || now - found->second.firstMs < skill_.reactionMs) continue;
+        if (found->second.firstMs < oldest) {
+            oldest = found->second.firstMs;
+            const Point sign = warning->stageBounds().centre();
+            at = Point{star.x + (sign.x - star.x) * AMBUSH_SHARE + found->second.miss.x * 0.5,
+                       star.y + (sign.y - star.y) * AMBUSH_SHARE + found->second.miss.y * 0.5};
+        }
+    }
+    return at;
+}
+
+int TestPlayer::crowdAround(Point at) const {
+    int crowd = 0;
+    for (std::size_t i = 0; i < obstacles_.numChildren(); ++i) {
+        const DisplayObject& object = obstacles_.child(i);
+        if (object.isShown() && !object.isRemoved() && dist(whereIs(object), at) < HOLE_REACH) ++crowd;
+    }
+    return crowd;
+}
+
+const Powerup* TestPlayer::sightedPowerup() {
+    const double now = engine_.now();
+    const Powerup* nearest = nullptr;
+    for (std::size_t i = 0; i < planets_.numChildren(); ++i) {
+        const auto* powerup = dynamic_cast<const Powerup*>(&planets_.child(i));
+        if (!powerup || !powerup->isShown() || powerup->isRemoved() || !powerup->isTouchable) continue;
+        // The dark one is a black hole, kept for when it can swallow a crowd.
+        if (powerup->powerupType == STORE_HOLE && crowdAround(powerup->stageBounds().centre()) < HOLE_CROWD) continue;
+        const Point at = powerup->stageBounds().centre();
+        if (at.x < 0 || at.x > PLAY_WIDTH || at.y < 0 || at.y > PLAY_HEIGHT) continue;
+        const auto found = seen_.find(powerup);
+        if (found == seen_.end() || now - found->second.firstMs < skill_.reactionMs) continue;
+        if (!nearest || dist(at, hand_) < dist(nearest->stageBounds().centre(), hand_)) nearest = powerup;
+    }
+    return nearest;
+}
+
+std::optional<TestPlayer::Aim> TestPlayer::chooseAim(Point star, bool hasShots, int charges) {
+    const double now = engine_.now();
+    if (starTapsLeft_ > 0) return Aim{star, true, true};
+    int crowd = 0;
     const DisplayObject* best = nullptr;
     double soonest = 1e18;
     const DisplayObject* hoverer = nullptr;
@@ -78,7 +153,7 @@ std::optional<TestPlayer::Aim> TestPlayer::chooseAim(Point star, bool hasShots) 
     for (std::size_t i = 0; i < obstacles_.numChildren(); ++i) {
         const DisplayObject& object = obstacles_.child(i);
         if (!object.isShown() || object.isRemoved()) continue;
-        const Point at = object.stageBounds().centre();
+        const Point at = whereIs(object);
         if (at.x < 0 || at.x > PLAY_WIDTH || at.y < 0 || at.y > PLAY_HEIGHT) continue;
         const double toStar = dist(at, star);
         auto found = seen_.find(&object);
@@ -98,6 +173,7 @@ std::optional<TestPlayer::Aim> TestPlayer::chooseAim(Point star, bool hasShots) 
         sighting.toStar = toStar;
         stillSeen[&object] = sighting;
         if (now - sighting.firstMs < skill_.reactionMs) continue;
+        if (soon < SPECIAL_MOVE_WITHIN_FRAMES) ++crowd;
         if (isHovering && dist(at, hand_) < nearestHover) {
             nearestHover = dist(at, hand_);
             hoverer = &object;
@@ -107,12 +183,44 @@ std::optional<TestPlayer::Aim> TestPlayer::chooseAim(Point star, bool hasShots) 
             best = &object;
         }
     }
+    // Power-ups are remembered from the moment they show, as what flies at the star is.
+    for (std::size_t i = 0; i < planets_.numChildren(); ++i) {
+        const DisplayObject& object = planets_.child(i);
+        if (!dynamic_cast<const Powerup*>(&object) || !object.isShown()) continue;
+        const auto found = seen_.find(&object);
+        stillSeen[&object] =
+            found == seen_.end() ? Sighting{now, drawMiss(), object.stageBounds().centre(), 0, now} : found->second;
+    }
+    // A meteor's warning blinks, so it is remembered from its first showing as long as it stands in its layer.
+    if (warnings_) {
+        for (std::size_t i = 0; i < warnings_->numChildren(); ++i) {
+            const DisplayObject& object = warnings_->child(i);
+            if (!dynamic_cast<const Sprite*>(&object) || object.isRemoved()) continue;
+            const auto found = seen_.find(&object);
+            stillSeen[&object] =
+                found == seen_.end() ? Sighting{now, drawMiss(), object.stageBounds().centre(), 0, now} : found->second;
+        }
+    }
     seen_ = std::move(stillSeen);
+    if (charges > 0 && crowd >= SPECIAL_MOVE_CROWD && now - lastSpecialMs_ >= SPECIAL_MOVE_EVERY_MS) {
+        lastSpecialMs_ = now;
+        starTapsLeft_ = 2;
+        return Aim{star, true, true};
+    }
+    if (soonest > AMBUSH_UNLESS_FRAMES) {
+        if (const auto at = ambush(star)) return Aim{*at};
+    }
+    const Powerup* powerup = sightedPowerup();
+    if (powerup && (soonest > ARRIVES_SOON_FRAMES || powerup->powerupType == STORE_HOLE)) {
+        const Point at = powerup->stageBounds().centre();
+        const Point miss = seen_[powerup].miss;
+        return Aim{{at.x + miss.x * 0.5, at.y + miss.y * 0.5}};
+    }
     if (!best) return std::nullopt;
     const bool isShip = hoverer && soonest > ARRIVES_SOON_FRAMES;
     if (isShip) best = hoverer;
     const bool isTap = isShip && hasShots;
-    const Point at = best->stageBounds().centre();
+    const Point at = whereIs(*best);
     Sighting& chosen = seen_[best];
     // A player who sees the miss aims again, one reaction later.
     if (now - chosen.aimedMs >= skill_.reactionMs) {
@@ -123,15 +231,16 @@ std::optional<TestPlayer::Aim> TestPlayer::chooseAim(Point star, bool hasShots) 
     return Aim{{at.x + miss.x, at.y + miss.y}, isTap};
 }
 
-void TestPlayer::tap(Point at) {
+bool TestPlayer::tap(Point at) {
     const double now = engine_.now();
-    if (now - lastTapMs_ < TAP_EVERY_MS) return;
+    if (now - lastTapMs_ < TAP_EVERY_MS) return false;
     lastTapMs_ = now;
     isTapping_ = true;
     deliver(static_cast<int>(TouchPhase::BEGAN), at);
+    return true;
 }
 
-void TestPlayer::step(Point star, bool hasShots) {
+void TestPlayer::step(Point star, bool hasShots, int charges) {
     const double now = engine_.now();
     const double elapsed = now - lastMs_;
     lastMs_ = now;
@@ -140,7 +249,7 @@ void TestPlayer::step(Point star, bool hasShots) {
         isTapping_ = false;
         deliver(static_cast<int>(TouchPhase::ENDED), hand_);
     }
-    const auto aim = chooseAim(star, hasShots);
+    const auto aim = chooseAim(star, hasShots, charges);
     if (!aim) {
         lift();
         return;
@@ -151,13 +260,13 @@ void TestPlayer::step(Point star, bool hasShots) {
     const double gap = dist(hand_, to);
     const Point next =
         gap <= reach ? to : Point{hand_.x + (to.x - hand_.x) * reach / gap, hand_.y + (to.y - hand_.y) * reach / gap};
-    if (isNearPlanet(next) || isOnPause(next)) {
+    if ((isNearPlanet(next) && !aim->isStar) || isOnPause(next)) {
         lift();
         return;
     }
     hand_ = next;
     if (aim->isTap) {
-        if (gap <= reach) tap(hand_);
+        if (gap <= reach && tap(hand_) && aim->isStar) --starTapsLeft_;
     } else if (isDown_) {
         deliver(static_cast<int>(TouchPhase::MOVED), hand_);
     } else if (gap <= reach) {

@@ -12,6 +12,7 @@ namespace vorlan {
 
 class Engine;
 class Group;
+class Powerup;
 
 /// How a player plays: how late they see something new, how fast their finger travels and how far it misses.
 struct PlayerSkill {
@@ -24,8 +25,9 @@ struct PlayerSkill {
 /// in the obstacle layer, takes the one that reaches the star first among those it has had time to notice, and swipes
 /// through it, missing by its aim error. What hovers instead of closing in is a ship that shoots: when nothing arrives
 /// soon, the player goes to it and rubs it with the finger, or taps it as often as a finger can while the HUD shows
-/// shots left. It lifts the finger away from the planets it must not touch, and never puts it on the pause button. It
-/// lives as long as the run it plays.
+/// shots left. A power-up drifting by is fetched when nothing presses, and when many things close in at once while
+/// the HUD shows a special move, the player taps the star twice. It lifts the finger away from the planets it must
+/// not touch, and never puts it on the pause button. It lives as long as the run it plays.
 class TestPlayer {
 public:
     TestPlayer(Engine& engine, Group& obstacles, Group& planets, const DisplayObject& pauseButton, PlayerSkill skill,
@@ -35,8 +37,12 @@ public:
     /// game's end-to-end tests send them through its finger commands.
     void setFinger(std::function<void(int phase, Point at)> finger) { finger_ = std::move(finger); }
 
-    /// One look and one finger movement; `star` is where the star shines now, `hasShots` whether a tap fires.
-    void step(Point star, bool hasShots);
+    /// The layer where meteors are announced; unless set, a meteor is first seen when it flies in.
+    void setWarnings(const Group& layer) { warnings_ = &layer; }
+
+    /// One look and one finger movement; `star` is where the star shines now, `hasShots` whether a tap fires,
+    /// `charges` the special moves the HUD counts.
+    void step(Point star, bool hasShots, int charges = 0);
     void lift();
 
 private:
@@ -45,9 +51,18 @@ private:
     struct Aim {
         Point at;
         bool isTap = false;
+        bool isStar = false;
     };
-    std::optional<Aim> chooseAim(Point star, bool hasShots);
-    void tap(Point at);
+    std::optional<Aim> chooseAim(Point star, bool hasShots, int charges);
+    /// Where to hold the finger for the meteor announced longest ago that the player has had time to notice: on its
+    /// line, between the warning and the star.
+    std::optional<Point> ambush(Point star);
+    /// How many things fly close around a point.
+    int crowdAround(Point at) const;
+    /// The nearest power-up the player has had time to see, if one can be touched and is worth it now.
+    const Powerup* sightedPowerup();
+    /// Whether the finger went down: it taps no quicker than a finger can.
+    bool tap(Point at);
     bool isNearPlanet(Point at) const;
     bool isOnPause(Point at) const;
 
@@ -55,6 +70,7 @@ private:
     std::function<void(int phase, Point at)> finger_;
     Group& obstacles_;
     Group& planets_;
+    const Group* warnings_ = nullptr;
     const DisplayObject& pauseButton_;
     PlayerSkill skill_;
     Random random_;
@@ -63,6 +79,9 @@ private:
     bool isTapping_ = false;
     double lastMs_ = 0;
     double lastTapMs_ = -1e9;
+    /// Taps still to come of a double tap on the star, and when the last special move was asked for.
+    int starTapsLeft_ = 0;
+    double lastSpecialMs_ = -1e9;
     /// What the player remembers of each thing on screen: when it was first seen, the miss drawn for it, and where
     /// it was a frame ago, to judge how soon it reaches the star.
     struct Sighting {

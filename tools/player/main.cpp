@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     int runs = 20;
     std::uint32_t seed = 1;
     double maxSeconds = 900;
+    bool isEquipped = false;
     vorlan::PlayerSkill skill;
     std::filesystem::path share =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/vorlan";
@@ -25,20 +26,26 @@ int main(int argc, char** argv) {
     cli.add_option("--speed", skill.fingerSpeed, "The finger's speed in points per millisecond");
     cli.add_option("--aim", skill.aimError, "The spread of the player's misses, in points");
     cli.add_option("--max-seconds", maxSeconds, "A run longer than this is stopped");
+    cli.add_flag("--equipped", isEquipped, "The player has unlocked the four power-ups and holds two special moves");
     CLI11_PARSE(cli, argc, argv);
 
     try {
         std::vector<double> seconds;
         std::map<int, int> reached;
         std::map<std::string, int> overlays;
+        /// Runs in which each overlay came at least once.
+        std::map<std::string, int> overlayRuns;
         std::map<std::string, std::int64_t> stats;
         const auto scratch = std::filesystem::temp_directory_path() / fmt::format("vorlan-player-{}", seed);
         for (int run = 0; run < runs; ++run) {
-            vorlan::PlayField field(share, scratch, seed + std::uint32_t(run));
+            vorlan::PlayField field(share, scratch, seed + std::uint32_t(run), isEquipped);
             const auto outcome = field.play(skill, maxSeconds);
             seconds.push_back(outcome.seconds);
             for (int n = 1; n <= outcome.nebula; ++n) ++reached[n];
-            for (const auto& [name, count] : outcome.overlays) overlays[name] += count;
+            for (const auto& [name, count] : outcome.overlays) {
+                overlays[name] += count;
+                ++overlayRuns[name];
+            }
             for (const auto& [name, value] : outcome.stats) stats[name] += value;
             std::cout << fmt::format("run {}: {:.1f} s, score {}, nebula {}, group {}{}\n", run + 1, outcome.seconds,
                                      outcome.score, outcome.nebula, outcome.group, outcome.isOver ? "" : " (stopped)");
@@ -49,7 +56,8 @@ int main(int argc, char** argv) {
         std::cout << fmt::format("median {:.1f} s over {} runs\n", median, runs);
         for (const auto& [nebula, count] : reached)
             std::cout << fmt::format("reached nebula {}: {} runs\n", nebula, count);
-        for (const auto& [name, count] : overlays) std::cout << fmt::format("overlay {}: {} times\n", name, count);
+        for (const auto& [name, count] : overlays)
+            std::cout << fmt::format("overlay {}: {} times in {} runs\n", name, count, overlayRuns[name]);
         for (const auto& [name, value] : stats) std::cout << fmt::format("stat {}: {}\n", name, value);
     } catch (const std::exception& error) {
         std::cerr << "vorlan-player: " << error.what() << '\n';

@@ -177,7 +177,7 @@ void Particle::buildSprites() {
                                    : (isFirstRun ? infoObstacles::ICE_EXPLOSION_A : infoObstacles::ICE_EXPLOSION_B);
     const double scale = size_ == BIG ? BIG_SCALE : 1;
 
-    effects_ = &add<Group>();
+    effects_ = add<Group>();
     bodyGroup_ = &add<Group>();
     const int look = looks.start + static_cast<int>(random.draw(0, 2));
     sprite_ = &bodyGroup_->add<Sprite>(
@@ -311,7 +311,7 @@ void Particle::explode() {
         if (phase == SpritePhase::ENDED) destroy();
     });
     sprite_->play();
-    if (effects_->numChildren() > 0) {
+    if (effects_ && effects_->numChildren() > 0) {
         game.engine.transition(effects_->child(0)).to({.xScale = 1, .yScale = 0.1, .alpha = 0, .time = 300ms}).remove();
     }
     const ParticleClass& kind = classOf(size_);

@@ -315,7 +315,10 @@ void Spaceship::puff() {
     const Ms time = Ms(1000.0 * static_cast<double>(random.draw(1, 3)));
     const double growth = static_cast<double>(random.draw(10, 20)) / 10;
     const double spin = static_cast<double>(random.draw(-360, 360));
-    auto& smoke = camera_.layer(SMOKE_LAYER).add<Sprite>(infoObstacles::SMOKE.at(static_cast<int>(random.draw(1, 3))));
+    Group& layer = camera_.layer(SMOKE_LAYER);
+    auto& smoke = layer.add<Sprite>(infoObstacles::SMOKE.at(static_cast<int>(random.draw(1, 3))));
+    // Behind the layer's planets, power-ups and texts: the puffs then lie together and draw as one.
+    layer.insert(0, smoke);
     const auto along = [&](double share) { return vector2d::Add({x, y}, vector2d::Mult(direction, share * length)); };
     smoke.x = along(0.1).x;
     smoke.y = along(0.1).y;

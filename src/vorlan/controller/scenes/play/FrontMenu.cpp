@@ -293,7 +293,9 @@ void FrontMenu::leave(std::string_view scene, int rankingType) {
 }
 
 void FrontMenu::play() {
-    if (isLeaving_) return;
+    // The press acts a moment after the finger lifts; a dialog opened in that moment keeps the run from starting
+    // under it.
+    if (isLeaving_ || game_.engine.scenes().overlay()) return;
     isLeaving_ = true;
     isEmblemListening_ = false;
     if (badge_) {
@@ -317,7 +319,9 @@ void FrontMenu::play() {
         playSlot->trtCancel.cancel();
         game_.engine.transition(*playSlot).to({.alpha = 0, .time = 300ms});
     }
-    game_.globals_bntBackRelease = nullptr;
+    // Not cleared but emptied: the menu's status lasts until the run starts, and with no hook the back key would
+    // open the quit dialog over it.
+    game_.globals_bntBackRelease = [] {};
     playButton_->icon().face().isVisible = false;
 
     game_.engine.transition(*emblem_)
