@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "app/GameApp.h"
 #include "engine/display/Group.h"
+#include "sheets/infoButtons.h"
 #include "vorlan/business/Util.h"
 #include "vorlan/entities/Nebula.h"
 
@@ -81,7 +82,8 @@ TEST(Journey, AReturningPlayerScoresPausesDiesIsPaidWhatTheResultsShowAndStartsA
     EXPECT_TRUE(journey.waitUntil([&] { return journey.find(" " + formatNumber(after)).has_value(); }, 15000))
         << journey.describe();
 
-    journey.tapFrame("scnButtons", 19);
+    // The results' way on to the store wears the tick.
+    journey.tapFrame("scnButtons", infoButtons::YES.number);
     ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
     // The store explains itself on the first visit: the player pages through and closes it.
     if (journey.waitForOverlay("Help", 2000)) closeHelp(journey);
@@ -184,8 +186,8 @@ TEST(Journey, TwentyRunsInARowLeaveNothingBehindAtTheMenu) {
         ASSERT_TRUE(journey.waitUntil([&] { return isPlaying(journey); }, 10000)) << "run " << run;
         ASSERT_TRUE(journey.waitForOverlay("GamePlayResults", 300000)) << "run " << run << journey.describe();
         // A touch while the tally counts ends it at once; the next one leaves.
-        journey.tapFrame("scnButtons", 19);
-        if (!journey.waitForScene("Store", 3000)) journey.tapFrame("scnButtons", 19);
+        journey.tapFrame("scnButtons", infoButtons::YES.number);
+        if (!journey.waitForScene("Store", 3000)) journey.tapFrame("scnButtons", infoButtons::YES.number);
         ASSERT_TRUE(journey.waitForScene("Store")) << "run " << run << journey.describe();
         if (journey.waitForOverlay("Help", 2000)) closeHelp(journey);
         journey.tapFrame("scnButtons", 16);
