@@ -112,12 +112,12 @@ HowToPlay::Piece HowToPlay::ship(ValueSpec point, int size, double delay) {
     return keep(spawner_->lessonSpaceship(item));
 }
 
-HowToPlay::Piece HowToPlay::planet(ValueSpec ring, double time, double delay) {
+HowToPlay::Piece HowToPlay::planet(ValueSpec ring, double time, double delay, bool isTouchable) {
     if (!spawner_ || !camera_) return {};
     LaunchItem item{.row = {.kind = ROW_ICE, .time = ValueSpec::of(time), .position = ring},
                     .camera = camera_,
                     .currentGroup = 1,
-                    .isTouchable = false,
+                    .isTouchable = isTouchable,
                     .numDelay = delay};
     return keep(spawner_->lessonUntouchable(item));
 }
@@ -339,7 +339,7 @@ void HowToPlay::showHow3() {
 }
 
 void HowToPlay::showHow4() {
-    pieces_.push_back(planet(ValueSpec::of(10), 2000, 0));
+    pieces_.push_back(planet(ValueSpec::of(10), 2000, 0, false));
     after(2000, [this] {
         const Constants& screen = game_.constants;
         game_.trt.pauseAll();
@@ -365,7 +365,8 @@ void HowToPlay::showHow4() {
                     handOut();
                     game_.trt.resumeAll();
                     camera_->listeningTouchEvents(true, true, false);
-                    pieces_.push_back(planet(ValueSpec::between(1, 24), 3000, 2000));
+                    // The second planet comes after the demonstration and is one to keep off at once.
+                    pieces_.push_back(planet(ValueSpec::between(1, 24), 3000, 2000, true));
                     for (int g = 1; g <= 3; ++g) {
                         const int s = static_cast<int>(game_.random.draw(11, 24));
                         for (int j = 1; j <= 3; ++j) {
