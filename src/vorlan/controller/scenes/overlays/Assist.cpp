@@ -12,6 +12,7 @@
 #include "vorlan/business/OverlayHost.h"
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/persistence/Persistence.h"
 
 #include <algorithm>
@@ -44,9 +45,7 @@ void Assist::create(const std::any& params) {
     if (const auto* given = std::any_cast<AssistParams>(&params)) params_ = *given;
     const Constants& screen = game_.constants;
 
-    backdrop_ = &view().add<Rect>(500, 350);
-    backdrop_->x = CENTRE.x;
-    backdrop_->y = CENTRE.y;
+    backdrop_ = &blackCover(game_, view(), 0);
     backdrop_->fillColor = {0, 0, 0, 0.3};
     backdrop_->alpha = 0;
     game_.engine.transition(*backdrop_).to({.alpha = 1, .time = 500ms, .delay = 200ms});
@@ -105,12 +104,12 @@ void Assist::buildShelf() {
     game_.engine.transition(*shelf_).to(
         {.y = CENTRE.y - 40 - 70, .transition = easing::outExpo, .time = 800ms, .delay = 500ms});
 
-    auto& strip = shelf_->add<Rect>(500, STRIP_HEIGHT);
-    strip.x = CENTRE.x;
+    const Bounds visible = game_.engine.stage().visibleArea();
+    auto& strip = shelf_->add<Rect>(visible.width(), STRIP_HEIGHT);
+    strip.x = visible.centre().x;
     strip.fillColor = {0, 0, 0, 0.5};
 
     // The area runs from the left edge of the screen; a row too wide for it scrolls sideways, never up or down.
-    const Bounds visible = game_.engine.stage().visibleArea();
     const double areaWidth = std::max(screen.RIGHT + 10 - visible.xMin, 1.0);
     area_ = &shelf_->add<ScrollView>(game_.engine.input(), areaWidth, AREA_HEIGHT);
     area_->x = visible.xMin;
@@ -324,11 +323,7 @@ void Assist::abandon() {
     if (isAnswered_) return;
     isAnswered_ = true;
     game_.globals_bntBackRelease = nullptr;
-    auto& black = view().add<Rect>(500, 350);
-    black.x = CENTRE.x;
-    black.y = CENTRE.y;
-    black.fillColor = BLACK;
-    black.alpha = 0;
+    auto& black = blackCover(game_, view(), 0);
     if (params_.camera) params_.camera->blink(true);
     game_.engine.transition(black).to({.alpha = 1, .time = 250ms}).wait(150ms).then([this, &black] {
         black.removeSelf();
