@@ -162,6 +162,23 @@ TEST(AssistPicker, EachMultiplierAndJumpChosenWithAFingerStartsTheRunWithItAndCo
     }
 }
 
+TEST(AssistPicker, TheAssistsThatActLaterInTheRunCostOneAtItsStart) {
+    // More carriers, a tougher star, doubled coins and fewer planets show only as the run goes on; their price is
+    // paid as it starts.
+    for (const int assist : {9, 10, 11, 12}) {
+        SCOPED_TRACE("assist " + std::to_string(assist));
+        Journey journey;
+        comeBackOwningEveryAssist(journey, 1);
+        openThePicker(journey);
+        choose(journey, assist);
+        pressPlay(journey);
+        waitForTheRun(journey);
+        for (int other = FIRST_ASSIST; other <= LAST_ASSIST; ++other) {
+            EXPECT_EQ(owned(journey, other), other == assist ? 0 : 1) << "assist " << other;
+        }
+    }
+}
+
 TEST(AssistPicker, DoubleResistanceHalvesTheFirstHitAndDoubleCoinsDoublesThePay) {
     const Unguarded plain = runUnguarded(0);
     const Unguarded resistant = runUnguarded(10);
@@ -197,6 +214,7 @@ TEST(AssistPicker, BackInThePickerReturnsToTheMenuWithNothingSpent) {
     Journey journey;
     comeBackOwningEveryAssist(journey, 2);
     openThePicker(journey);
+    EXPECT_EQ(journey.status(), 11);
     choose(journey, 14);
     journey.say("key back");
     ASSERT_TRUE(journey.waitUntil([&] { return journey.find(journey.text("lastFrontend")).has_value(); }, 10000))
