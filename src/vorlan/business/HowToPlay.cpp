@@ -224,25 +224,29 @@ void HowToPlay::sweepLoop(bool isFirst) {
         endSweep();
         return;
     }
-    const Point start = plus(sweepPoints_.front(), HAND_OFFSET);
     Chain demo = game_.trt.chain(*hand);
-    if (isFirst || !isLongSweep_) {
-        demo.to({.x = start.x, .y = start.y, .time = 0ms}).to({.alpha = 1, .time = 200ms, .delay = 200ms});
+    if (isFirst) {
+        // The loop starts, unseen, where a sweep ends, so that the hand first shows after a whole turn-around and
+        // the frozen field has been seen for a moment on its own.
+        const Point end = plus(sweepPoints_.back(), HAND_OFFSET);
+        demo.to({.x = end.x, .y = end.y, .time = Ms(static_cast<std::int64_t>(sweepTimes_.back()))});
     } else {
-        demo.to({.x = start.x, .y = start.y, .time = 0ms}).to({.alpha = 1, .time = 200ms});
-    }
-    demo.then([hand, trail] {
-        trail->pause();
-        hand->setFrame(1);
-        hand->play();
-    });
-    demo.wait(500ms).then([trail] {
-        trail->setFrame(1);
-        trail->play();
-    });
-    for (std::size_t i = 0; i < sweepPoints_.size(); ++i) {
-        const Point to = plus(sweepPoints_[i], HAND_OFFSET);
-        demo.to({.x = to.x, .y = to.y, .time = Ms(static_cast<std::int64_t>(sweepTimes_[i]))});
+        const Point start = plus(sweepPoints_.front(), HAND_OFFSET);
+        demo.to({.x = start.x, .y = start.y, .time = 0ms});
+        demo.to({.alpha = 1, .time = 200ms, .delay = isLongSweep_ ? 0ms : 200ms});
+        demo.then([hand, trail] {
+            trail->pause();
+            hand->setFrame(1);
+            hand->play();
+        });
+        demo.wait(500ms).then([trail] {
+            trail->setFrame(1);
+            trail->play();
+        });
+        for (std::size_t i = 0; i < sweepPoints_.size(); ++i) {
+            const Point to = plus(sweepPoints_[i], HAND_OFFSET);
+            demo.to({.x = to.x, .y = to.y, .time = Ms(static_cast<std::int64_t>(sweepTimes_[i]))});
+        }
     }
     if (isLongSweep_) {
         demo.to({.alpha = 0, .time = 200ms, .delay = 200ms});
