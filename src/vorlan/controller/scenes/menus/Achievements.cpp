@@ -45,7 +45,7 @@ void Achievements::create(const std::any&) {
     auto& background = view().add<Sprite>(infoScenario::SCREENS);
     background.x = centre.x;
     background.y = centre.y;
-    coinBox_ = std::make_unique<CoinBox>(game_, view());
+    coinBox_ = std::make_unique<CoinBox>(game_, view(), CoinBox::LARGE);
 
     const auto& current = game_.controller.getData().getProfile("tblMissionsCurrent");
     if (current.is_array() && !current.empty()) {

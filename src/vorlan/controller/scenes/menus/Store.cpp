@@ -14,6 +14,7 @@
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/menus/HelpParams.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
 #include "vorlan/controller/scenes/menus/UnlockParams.h"
@@ -21,6 +22,7 @@
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlan {
@@ -39,6 +41,10 @@ constexpr double BAR_WIDTH = 2;
 constexpr Color COIN_YELLOW{1, 1, 0.2};
 constexpr double VIDEO_SCALE = 0.6;
 constexpr double VIDEO_GAP = 90;
+/// From the video control's centre to where its texts meet.
+constexpr double VIDEO_TEXT_OFFSET = 22;
+/// The least room between the video's amount and the balance.
+constexpr double VIDEO_CLEARANCE = 4;
 constexpr Ms VIDEO_TEXT_WAIT = 200ms;
 constexpr Ms VIDEO_TEXT_FADE = 300ms;
 constexpr Ms UNLOCKED_HELP_WAIT = 50ms;
@@ -68,7 +74,7 @@ void Store::create(const std::any&) {
     buildList();
     count_ = std::make_unique<CountUp>(game_, view());
     coinBox_ = std::make_unique<CoinBox>(game_, view());
-    buildVideo();
+    buildVideo(title);
 
     Wgt& wgt = game_.wgt;
     auto& backButton = wgt.newButton(view(), {infoButtons::MENU, "back", [this](PushButton&) { back(); }});
@@ -159,10 +165,11 @@ void Store::onListTouch(const TouchEvent& event) {
     if (tile != nullptr && isTap) buy(*tile);
 }
 
-void Store::buildVideo() {
+void Store::buildVideo(const Text& title) {
     auto& video = game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
     video.xScale = video.yScale = VIDEO_SCALE;
-    video.x = game_.constants.RIGHT - VIDEO_GAP - 30;
+    const double home = game_.constants.RIGHT - VIDEO_GAP - 30;
+    video.x = home;
     video.y = game_.constants.TOP + 14;
     videoTexts_ = &view().add<Group>();
     auto& plus = videoTexts_->add<Text>(" +", TextStyle{.size = 12, .color = COIN_YELLOW});
@@ -170,27 +177,40 @@ void Store::buildVideo() {
                                           TextStyle{.size = 12, .color = COIN_YELLOW});
     plus.anchorX = 1;
     amount.anchorX = 0;
-    videoTexts_->x = video.x + 22;
+    videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
     videoTexts_->y = video.y;
     plus.x = 0;
     amount.x = 0;
+    // A long balance pushes the control to the left, while it counts too; once it meets the title, the balance is
+    // set smaller instead.
+    const double leftmost = title.x + title.width() / 2 + VIDEO_CLEARANCE + video.width() * VIDEO_SCALE / 2;
+    game_.engine.onFrame(lifetime(), [this, &video, &amount, home, leftmost](double) {
+        Text& balance = coinBox_->text();
+        balance.xScale = balance.yScale = 1;
+        const double room = coinBox_->left() - VIDEO_CLEARANCE - amount.width() - VIDEO_TEXT_OFFSET;
+        video.x = std::max(leftmost, std::min(home, room));
+        videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
+        const double amountEnd = videoTexts_->x + amount.width() + VIDEO_CLEARANCE;
+        fitWidth(balance, coinBox_->group().x + balance.x - amountEnd);
+    });
 }
 
 void Store::watchVideo() {
     videoTexts_->alpha = 0;
     game_.engine.transition(*videoTexts_).to({.alpha = 1, .time = VIDEO_TEXT_FADE, .delay = VIDEO_TEXT_WAIT});
     const Lifetime::Watch alive = lifetime().watch();
-    game_.globals_adCallbackListener = [this, alive](const AdEvent& event) {
+    // The video may end after the store has gone: the hook holds the game, and the store only while it lives.
+    Game& game = game_;
+    game_.globals_adCallbackListener = [this, &game, alive](const AdEvent& event) {
         if (event.phase == "hidden") {
             // Only a rewarded video that was closed pays, and the hook is gone once it has.
-            game_.globals_adCallbackListener = nullptr;
+            game.globals_adCallbackListener = nullptr;
             if (event.type.value_or(AD_REWARDED) != AD_REWARDED) return;
-            game_.controller.getData().addCash(Constants::NUM_COINS_REWARDED_VIDEO_AD);
-            if (alive.isAlive() && game_.engine.scenes().current() == this) overlayEnded();
+            game.controller.getData().addCash(Constants::NUM_COINS_REWARDED_VIDEO_AD);
+            if (alive.isAlive() && game.engine.scenes().current() == this) overlayEnded();
             return;
         }
-        if (event.phase == "bug" || event.phase == "validationExceededQuota")
-            game_.globals_adCallbackListener = nullptr;
+        if (event.phase == "bug" || event.phase == "validationExceededQuota") game.globals_adCallbackListener = nullptr;
     };
     if (!game_.ads.showRewarded()) game_.globals_adCallbackListener = nullptr;
 }

@@ -50,7 +50,7 @@ public:
 
 private:
     void buildList();
-    void buildVideo();
+    void buildVideo(const Text& title);
     void onListTouch(const TouchEvent& event);
     void countTo(std::int64_t balance, int direction);
     void showUnlockAlert(StoreTile& tile);
