@@ -43,7 +43,7 @@ inline constexpr FrameGroup GROUPS[]{
     {.name = "spt4.3", .box = {16, 16}},
     {.count = 3, .name = "spt5.1/", .naming = Naming::fourDigits, .box = {100, 100}},
     {.name = "spt6.1", .box = {256, 256}, .trimmed = false},
-    {.count = 10, .name = "spt7.1/", .naming = Naming::fourDigits, .box = {185, 60}, .trimmed = false},
+    {.count = 10, .name = "spt7.1/", .naming = Naming::fourDigits, .box = {200, 60}, .trimmed = false},
     {.count = 16, .name = "spt7.2/", .naming = Naming::fourDigits, .box = {188, 188}, .box4 = {750, 750}},
     {.name = "spt8.1", .box = {2, 8}, .box4 = {8, 30}},
     {.count = 3, .name = "spt9.scnBuy", .naming = Naming::counted, .box = {35, 35}},

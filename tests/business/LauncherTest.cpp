@@ -181,5 +181,22 @@ TEST(Launcher, FallsBackToTheNearestLowerWaveletWithRows) {
     EXPECT_TRUE(kinds.contains(ROW_STONE)) << "set 2's later wavelets fall back to its stone";
 }
 
+TEST(Launcher, TheHalfPlanetAssistBringsFewerUntouchables) {
+    // The same run twice, the second under the assist: its rolls come one in 30 less the group instead of one in
+    // 20 less the group.
+    int made[2] = {0, 0};
+    for (const int assist : {0, 12}) {
+        const WaveTable table = markedTable(2);
+        LaunchRun run(table);
+        run.field.camera.codAssist = assist;
+        run.launcher.start(run.field.camera);
+        run.field.run(600000);
+        made[assist == 0 ? 0 : 1] = run.spawner.untouchables;
+    }
+    ASSERT_GT(made[0], 40);
+    EXPECT_GT(made[1], 0);
+    EXPECT_NEAR(double(made[1]) / made[0], 0.55, 0.15) << made[1] << " against " << made[0];
+}
+
 }  // namespace
 }  // namespace vorlan

@@ -112,12 +112,12 @@ HowToPlay::Piece HowToPlay::ship(ValueSpec point, int size, double delay) {
     return keep(spawner_->lessonSpaceship(item));
 }
 
-HowToPlay::Piece HowToPlay::planet(ValueSpec ring, double time, double delay) {
+HowToPlay::Piece HowToPlay::planet(ValueSpec ring, double time, double delay, bool isTouchable) {
     if (!spawner_ || !camera_) return {};
     LaunchItem item{.row = {.kind = ROW_ICE, .time = ValueSpec::of(time), .position = ring},
                     .camera = camera_,
                     .currentGroup = 1,
-                    .isTouchable = false,
+                    .isTouchable = isTouchable,
                     .numDelay = delay};
     return keep(spawner_->lessonUntouchable(item));
 }
@@ -224,25 +224,29 @@ void HowToPlay::sweepLoop(bool isFirst) {
         endSweep();
         return;
     }
-    const Point start = plus(sweepPoints_.front(), HAND_OFFSET);
     Chain demo = game_.trt.chain(*hand);
-    if (isFirst || !isLongSweep_) {
-        demo.to({.x = start.x, .y = start.y, .time = 0ms}).to({.alpha = 1, .time = 200ms, .delay = 200ms});
+    if (isFirst) {
+        // The loop starts, unseen, where a sweep ends, so that the hand first shows after a whole turn-around and
+        // the frozen field has been seen for a moment on its own.
+        const Point end = plus(sweepPoints_.back(), HAND_OFFSET);
+        demo.to({.x = end.x, .y = end.y, .time = Ms(static_cast<std::int64_t>(sweepTimes_.back()))});
     } else {
-        demo.to({.x = start.x, .y = start.y, .time = 0ms}).to({.alpha = 1, .time = 200ms});
-    }
-    demo.then([hand, trail] {
-        trail->pause();
-        hand->setFrame(1);
-        hand->play();
-    });
-    demo.wait(500ms).then([trail] {
-        trail->setFrame(1);
-        trail->play();
-    });
-    for (std::size_t i = 0; i < sweepPoints_.size(); ++i) {
-        const Point to = plus(sweepPoints_[i], HAND_OFFSET);
-        demo.to({.x = to.x, .y = to.y, .time = Ms(static_cast<std::int64_t>(sweepTimes_[i]))});
+        const Point start = plus(sweepPoints_.front(), HAND_OFFSET);
+        demo.to({.x = start.x, .y = start.y, .time = 0ms});
+        demo.to({.alpha = 1, .time = 200ms, .delay = isLongSweep_ ? 0ms : 200ms});
+        demo.then([hand, trail] {
+            trail->pause();
+            hand->setFrame(1);
+            hand->play();
+        });
+        demo.wait(500ms).then([trail] {
+            trail->setFrame(1);
+            trail->play();
+        });
+        for (std::size_t i = 0; i < sweepPoints_.size(); ++i) {
+            const Point to = plus(sweepPoints_[i], HAND_OFFSET);
+            demo.to({.x = to.x, .y = to.y, .time = Ms(static_cast<std::int64_t>(sweepTimes_[i]))});
+        }
     }
     if (isLongSweep_) {
         demo.to({.alpha = 0, .time = 200ms, .delay = 200ms});
@@ -339,7 +343,7 @@ void HowToPlay::showHow3() {
 }
 
 void HowToPlay::showHow4() {
-    pieces_.push_back(planet(ValueSpec::of(10), 2000, 0));
+    pieces_.push_back(planet(ValueSpec::of(10), 2000, 0, false));
     after(2000, [this] {
         const Constants& screen = game_.constants;
         game_.trt.pauseAll();
@@ -365,7 +369,8 @@ void HowToPlay::showHow4() {
                     handOut();
                     game_.trt.resumeAll();
                     camera_->listeningTouchEvents(true, true, false);
-                    pieces_.push_back(planet(ValueSpec::between(1, 24), 3000, 2000));
+                    // The second planet comes after the demonstration and is one to keep off at once.
+                    pieces_.push_back(planet(ValueSpec::between(1, 24), 3000, 2000, true));
                     for (int g = 1; g <= 3; ++g) {
                         const int s = static_cast<int>(game_.random.draw(11, 24));
                         for (int j = 1; j <= 3; ++j) {

@@ -57,7 +57,7 @@ private:
 
     Piece ice(ValueSpec ring, double time, double delay = 0);
     Piece ship(ValueSpec point, int size, double delay = 0);
-    Piece planet(ValueSpec ring, double time, double delay);
+    Piece planet(ValueSpec ring, double time, double delay, bool isTouchable);
     static Piece keep(Obstacle* obstacle);
 
     /// Waits on game time; `then` runs unless the view has gone.

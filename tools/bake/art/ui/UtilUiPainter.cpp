@@ -1,5 +1,6 @@
 #include "ui/UtilUiPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -337,8 +338,64 @@ void stroke(Canvas& canvas, const std::vector<std::pair<double, double>>& points
     }
 }
 
-/// How far below the swipe trail's top edge its stroke runs, in points.
-constexpr double TRAIL_TOP = 11;
+using PathPoint = std::pair<double, double>;
+
+/// The first lesson's sweep in the short trail's box, which the lesson hangs by its top left corner on the sweep's
+/// first point and turns towards its last: the four blocks lie on an arc below the star, and the stroke dips
+/// through them between the two points the hand starts and ends on.
+constexpr std::array<PathPoint, 6> TBL_SHORT_SWEEP{{{3, 3}, {55, 32}, {83, 48}, {115, 48}, {142, 32}, {197, 3}}};
+
+/// The second lesson's sweep in the long trail's box, which the lesson centres on the fourth block: from above the
+/// star round its left and under it, out to the far column of three on the right and down it.
+constexpr std::array<PathPoint, 10> TBL_LONG_SWEEP{
+    {{-77, -77}, {-60, -16}, {-52, 14}, {-22, 22}, {0, 0}, {35, -35}, {75, -8}, {83, 22}, {81, 56}, {78, 86}}};
+
+/// A smooth curve through `knots` (Catmull-Rom), `perLeg` points to each leg.
+std::vector<PathPoint> smoothPath(const std::vector<PathPoint>& knots, int perLeg) {
+    std::vector<PathPoint> curve;
+    const auto at = [&](std::ptrdiff_t i) {
+        return knots[std::size_t(std::clamp<std::ptrdiff_t>(i, 0, std::ptrdiff_t(knots.size()) - 1))];
+    };
+    for (std::ptrdiff_t leg = 0; leg + 1 < std::ptrdiff_t(knots.size()); ++leg) {
+        const auto [x0, y0] = at(leg - 1);
+        const auto [x1, y1] = at(leg);
+        const auto [x2, y2] = at(leg + 1);
+        const auto [x3, y3] = at(leg + 2);
+        for (int i = 0; i < perLeg; ++i) {
+            const double t = double(i) / perLeg;
+            const auto blend = [t](double a, double b, double c, double d) {
+                return 0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t * t +
+                              (3 * b - a - 3 * c + d) * t * t * t);
+            };
+            curve.push_back({blend(x0, x1, x2, x3), blend(y0, y1, y2, y3)});
+        }
+    }
+    curve.push_back(knots.back());
+    return curve;
+}
+
+/// The stretch of `curve` from `tail` to `head`, both fractions of its length, in `samples` steps.
+std::vector<PathPoint> stretch(const std::vector<PathPoint>& curve, double tail, double head, int samples) {
+    std::vector<double> lengths{0};
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        lengths.push_back(lengths.back() +
+                          std::hypot(curve[i].first - curve[i - 1].first, curve[i].second - curve[i - 1].second));
+    }
+    const auto pointAt = [&](double fraction) {
+        const double wanted = fraction * lengths.back();
+        const auto after = std::lower_bound(lengths.begin(), lengths.end(), wanted);
+        if (after == lengths.begin()) return curve.front();
+        if (after == lengths.end()) return curve.back();
+        const std::size_t i = std::size_t(after - lengths.begin());
+        const double span = lengths[i] - lengths[i - 1];
+        const double t = span > 0 ? (wanted - lengths[i - 1]) / span : 0;
+        return PathPoint{curve[i - 1].first + (curve[i].first - curve[i - 1].first) * t,
+                         curve[i - 1].second + (curve[i].second - curve[i - 1].second) * t};
+    };
+    std::vector<PathPoint> points;
+    for (int i = 0; i <= samples; ++i) points.push_back(pointAt(tail + (head - tail) * i / samples));
+    return points;
+}
 
 /// Frame `k` of `count` of a swipe: the head runs ahead over the first two thirds, then the tail catches up.
 std::pair<double, double> sweepSpan(int k, int count) {
@@ -349,15 +406,8 @@ std::pair<double, double> sweepSpan(int k, int count) {
 Image swipeTrail(Box box, int scale, int k) {
     Canvas canvas(box.width * scale, box.height * scale, scale);
     auto [tail, head] = sweepSpan(k, infoUtilUi::SWIPE_TRAIL.count);
-    std::vector<std::pair<double, double>> points;
-    const double from = 6, to = box.width - 6;
-    for (int i = 0; i <= 40; ++i) {
-        const double t = tail + (head - tail) * i / 40.0;
-        // The tutorial hangs the trail from its top left corner on the sweep's first point, so the stroke runs
-        // along the top of the box, bowed a little as the blocks lie on their ring.
-        points.push_back({from + (to - from) * t, TRAIL_TOP + 5 * std::sin(t * M_PI)});
-    }
-    stroke(canvas, points, 7);
+    const std::vector<PathPoint> knots(TBL_SHORT_SWEEP.begin(), TBL_SHORT_SWEEP.end());
+    stroke(canvas, stretch(smoothPath(knots, 12), tail, head, 40), 7);
     return canvas.image();
 }
 
@@ -365,16 +415,9 @@ Image swipeTrail(Box box, int scale, int k) {
 Image circleTrail(Box box, Box pixels, int k) {
     Canvas canvas(pixels.width, pixels.height, double(pixels.width) / box.width);
     auto [tail, head] = sweepSpan(k, infoUtilUi::CIRCLE_TRAIL.count);
-    std::vector<std::pair<double, double>> points;
-    const double c = box.width / 2.0;
-    for (int i = 0; i <= 90; ++i) {
-        const double t = tail + (head - tail) * i / 90.0;
-        // Most of a turn, clockwise from the left, as the lesson's blocks lie round the star.
-        const double angle = M_PI + t * 1.8 * M_PI;
-        const double r = 70 - 8 * t;
-        points.push_back({c + r * std::cos(angle), c + r * std::sin(angle)});
-    }
-    stroke(canvas, points, 8);
+    std::vector<PathPoint> knots;
+    for (const auto& [x, y] : TBL_LONG_SWEEP) knots.push_back({box.width / 2.0 + x, box.height / 2.0 + y});
+    stroke(canvas, stretch(smoothPath(knots, 12), tail, head, 90), 8);
     return canvas.image();
 }
 

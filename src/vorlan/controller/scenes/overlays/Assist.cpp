@@ -5,6 +5,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/widgets/ScrollView.h"
 #include "sheets/infoButtons.h"
 #include "vorlan/business/Camera.h"
 #include "vorlan/business/Game.h"
@@ -12,6 +13,7 @@
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
 #include "vorlan/controller/scenes/kit/FitWidth.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/persistence/Persistence.h"
 
 #include <algorithm>
@@ -28,12 +30,13 @@ constexpr double TINT_EMPTY_MARK = 0.2;
 constexpr double SLOT_SCALE = 0.7;
 constexpr double AREA_HEIGHT = 140;
 constexpr double STRIP_HEIGHT = 46;
-/// The room left after the last slot of a shelf that is dragged.
+/// The room left after the last slot of a shelf that scrolls, so that the last slot does not end at the edge.
 constexpr double END_MARGIN = 15;
+constexpr double END_MARKER = 10;
 /// Where the chosen assist's name comes to rest, right of the picture, and what it keeps from the screen's edge.
 constexpr double NAME_REST = 30;
 constexpr double NAME_MARGIN = 8;
-/// A finger that moves this far on a slot drags the shelf instead of choosing.
+/// A finger that moves this far on a slot scrolls the shelf instead of choosing.
 constexpr double DRAG_SLOP = 10;
 
 Color grey(double level) {
@@ -46,9 +49,7 @@ void Assist::create(const std::any& params) {
     if (const auto* given = std::any_cast<AssistParams>(&params)) params_ = *given;
     const Constants& screen = game_.constants;
 
-    backdrop_ = &view().add<Rect>(500, 350);
-    backdrop_->x = CENTRE.x;
-    backdrop_->y = CENTRE.y;
+    backdrop_ = &blackCover(game_, view(), 0);
     backdrop_->fillColor = {0, 0, 0, 0.3};
     backdrop_->alpha = 0;
     game_.engine.transition(*backdrop_).to({.alpha = 1, .time = 500ms, .delay = 200ms});
@@ -107,12 +108,21 @@ void Assist::buildShelf() {
     game_.engine.transition(*shelf_).to(
         {.y = CENTRE.y - 40 - 70, .transition = easing::outExpo, .time = 800ms, .delay = 500ms});
 
-    auto& strip = shelf_->add<Rect>(500, STRIP_HEIGHT);
-    strip.x = CENTRE.x;
+    const Bounds visible = game_.engine.stage().visibleArea();
+    auto& strip = shelf_->add<Rect>(visible.width(), STRIP_HEIGHT);
+    strip.x = visible.centre().x;
     strip.fillColor = {0, 0, 0, 0.5};
 
-    areaWidth_ = screen.RIGHT + 10;
-    row_ = &shelf_->add<Group>();
+    // The area runs from the left edge of the screen; a row too wide for it scrolls sideways, never up or down.
+    const double areaWidth = std::max(screen.RIGHT + 10 - visible.xMin, 1.0);
+    area_ = &shelf_->add<ScrollView>(game_.engine.input(), areaWidth, AREA_HEIGHT);
+    area_->x = visible.xMin;
+    area_->y = -AREA_HEIGHT / 2;
+    area_->isVerticalScrollDisabled = true;
+    area_->setListener([this](const TouchEvent& event) { onShelfTouch(event); });
+
+    row_ = &area_->content().add<Group>();
+    row_->y = AREA_HEIGHT / 2;
     Persistence& data = game_.controller.getData();
     for (StoreItem* item : data.getStoresSorted()) {
         if (item->i <= LAST_NON_ASSIST || item->k == 1 || item->v == 0) continue;
@@ -120,8 +130,18 @@ void Assist::buildShelf() {
     }
     const double pitch = infoButtons::ICON.width - 8;
     for (std::size_t n = 0; n < slots_.size(); ++n) slots_[n].group->x = (double(n) + 0.5) * pitch + 4;
-    rowWidth_ = double(slots_.size()) * pitch + 8;
-    row_->x = rowWidth_ > areaWidth_ ? 0 : (areaWidth_ - rowWidth_) / 2 - 7.5;
+    const double rowWidth = double(slots_.size()) * pitch + 8;
+    if (rowWidth > areaWidth) {
+        row_->x = 0;
+        auto& marker = area_->content().add<Rect>(END_MARKER, END_MARKER);
+        marker.anchorX = 0;
+        marker.x = rowWidth + END_MARGIN;
+        marker.y = AREA_HEIGHT / 2;
+        marker.alpha = 0;
+    } else {
+        row_->x = (areaWidth - rowWidth) / 2 - 7.5;
+        area_->isHorizontalScrollDisabled = true;
+    }
 }
 
 Assist::Slot Assist::makeSlot(Group& row, StoreItem& item) {
@@ -160,49 +180,39 @@ void Assist::randomLook(DisplayObject& face) {
 }
 
 bool Assist::onSlotTouch(std::size_t index, const TouchEvent& event) {
-    Slot& slot = slots_[index];
-    switch (event.phase) {
-    case TouchPhase::BEGAN:
-        game_.engine.input().setFocus(slot.group, event.id);
-        dragX_ = event.x;
+    // The shelf's area takes the finger from here, so that a drag that begins on a slot scrolls the row.
+    if (event.phase == TouchPhase::BEGAN) {
+        pressed_ = index;
         isDragged_ = false;
-        break;
-    case TouchPhase::MOVED:
-        if (std::abs(event.x - event.xStart) > DRAG_SLOP) isDragged_ = true;
-        if (dragX_ && rowWidth_ > areaWidth_) {
-            const double lowest = areaWidth_ - rowWidth_ - END_MARGIN;
-            row_->x = std::clamp(row_->x + event.x - *dragX_, lowest, 0.0);
-        }
-        dragX_ = event.x;
-        break;
-    case TouchPhase::ENDED:
-        game_.engine.input().setFocus(nullptr, event.id);
-        dragX_.reset();
-        if (isDragged_ || isAnswered_) {
-            slot.group->xScale = slot.group->yScale = SLOT_SCALE;
-            resetTints();
-            break;
-        }
-        resetTints();
-        game_.playSound(SoundId::BUTTON);
-        if (selected_ == index) {
-            deselect();
-        } else {
-            select(index);
-        }
-        break;
-    default:
-        game_.engine.input().setFocus(nullptr, event.id);
-        dragX_.reset();
+    }
+    return false;
+}
+
+void Assist::onShelfTouch(const TouchEvent& event) {
+    if (event.phase == TouchPhase::MOVED && std::abs(event.x - event.xStart) > DRAG_SLOP) isDragged_ = true;
+    if (event.phase != TouchPhase::ENDED && event.phase != TouchPhase::CANCELLED) return;
+    const std::optional<std::size_t> index = pressed_;
+    pressed_.reset();
+    if (!index) return;
+    Slot& slot = slots_[*index];
+    const bool isTap = event.phase == TouchPhase::ENDED && !isDragged_ && !isAnswered_;
+    isDragged_ = false;
+    if (!isTap) {
         slot.group->xScale = slot.group->yScale = SLOT_SCALE;
         resetTints();
         if (selected_) {
             slots_[*selected_].face->fillColor = grey(TINT_TAKEN);
             slots_[*selected_].texture->fillColor = grey(TINT_TAKEN);
         }
-        break;
+        return;
     }
-    return true;
+    resetTints();
+    game_.playSound(SoundId::BUTTON);
+    if (selected_ == index) {
+        deselect();
+    } else {
+        select(*index);
+    }
 }
 
 void Assist::resetTints() {
@@ -265,7 +275,10 @@ void Assist::deselect() {
 }
 
 void Assist::willShow(const std::any&) {
-    game_.globals_bntBackRelease = [this] { abandon(); };
+    // A corner pressed just before is the player's first answer, though it acts only when its burst has played.
+    game_.globals_bntBackRelease = [this] {
+        if (!game_.wgt.isAnimating) abandon();
+    };
     game_.jukebox.dispatchEvent({JukeboxEvent::Name::STOP_MUSIC, {}});
     if (auto* host = dynamic_cast<OverlayHost*>(parentScene())) host->overlayBegan(true);
 }
@@ -316,11 +329,7 @@ void Assist::abandon() {
     if (isAnswered_) return;
     isAnswered_ = true;
     game_.globals_bntBackRelease = nullptr;
-    auto& black = view().add<Rect>(500, 350);
-    black.x = CENTRE.x;
-    black.y = CENTRE.y;
-    black.fillColor = BLACK;
-    black.alpha = 0;
+    auto& black = blackCover(game_, view(), 0);
     if (params_.camera) params_.camera->blink(true);
     game_.engine.transition(black).to({.alpha = 1, .time = 250ms}).wait(150ms).then([this, &black] {
         black.removeSelf();

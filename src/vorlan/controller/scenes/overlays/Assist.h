@@ -3,6 +3,7 @@
 #include "engine/scenes/Scene.h"
 #include "vorlan/business/RunOverlayParams.h"
 
+#include <optional>
 #include <vector>
 
 namespace vorlan {
@@ -11,6 +12,7 @@ class Game;
 class Group;
 class Rect;
 class RockButton;
+class ScrollView;
 class Sprite;
 class Text;
 struct StoreItem;
@@ -18,7 +20,7 @@ struct TouchEvent;
 
 /// The picker at the start of a run: the owned assists on a shelf, one of them (or none) taken into the run for
 /// one unit, then play; or back to the menu with nothing spent. The first answer is the only one. A shelf wider
-/// than the screen is dragged sideways. Made for one run start and gone when it has hidden.
+/// than the screen scrolls sideways. Made for one run start and gone when it has hidden.
 class Assist final : public Scene {
 public:
     explicit Assist(Game& game) : game_(game) {}
@@ -48,6 +50,8 @@ private:
     void buildShelf();
     Slot makeSlot(Group& row, StoreItem& item);
     bool onSlotTouch(std::size_t index, const TouchEvent& event);
+    /// What the shelf's area makes of a finger: a tap on a slot chooses, a drag only scrolls.
+    void onShelfTouch(const TouchEvent& event);
     void select(std::size_t index);
     void deselect();
     void resetTints();
@@ -67,11 +71,10 @@ private:
     Text* description_ = nullptr;
     Group* title_ = nullptr;
     Group* shelf_ = nullptr;
+    ScrollView* area_ = nullptr;
     Group* row_ = nullptr;
-    double rowWidth_ = 0;
-    double areaWidth_ = 0;
-    /// Where the finger on a slot was at its last move, while it drags the shelf.
-    std::optional<double> dragX_;
+    /// The slot a finger came down on, until it lifts.
+    std::optional<std::size_t> pressed_;
     bool isDragged_ = false;
     RockButton* playButton_ = nullptr;
     RockButton* backButton_ = nullptr;

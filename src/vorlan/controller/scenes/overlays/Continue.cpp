@@ -10,6 +10,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/business/OverlayHost.h"
 #include "vorlan/business/Wgt.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/persistence/Persistence.h"
 
 namespace vorlan {
@@ -123,11 +124,7 @@ void Continue::accept() {
     item.v = std::max<std::int64_t>(0, item.v - 1);
     data.setStore(CONTINUE_ID, item);
 
-    auto& black = view().add<Rect>(500, 350);
-    black.x = CENTRE.x;
-    black.y = CENTRE.y;
-    black.fillColor = {0, 0, 0, 1};
-    black.alpha = 0;
+    auto& black = blackCover(game_, view(), 0);
     game_.engine.transition(black).to({.alpha = 1, .time = 300ms}).then([this] {
         content_->isVisible = false;
         game_.controller.setStatus(previousStatus_, true);
