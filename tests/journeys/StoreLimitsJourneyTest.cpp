@@ -1,0 +1,151 @@
+#include "Journey.h"
+
+#include "app/GameApp.h"
+#include "vorlan/business/Game.h"
+#include "vorlan/persistence/Persistence.h"
+#include "vorlan/persistence/StoreItem.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace vorlan::test {
+namespace {
+
+/// Where a tile's centre can be touched inside the store's list, top and bottom, in points.
+constexpr double LIST_TOP = 80;
+constexpr double LIST_BOTTOM = 245;
+/// A tile stands this far under its label.
+constexpr double LABEL_TO_TILE = 36;
+
+/// A player back at the menu with every good unlocked, `cash` coins, and the store seen before. The goods are set
+/// on the game's own records: the headless game's box command cannot write a box that the game reads as records.
+void comeBackToTheStore(Journey& journey, std::int64_t cash, const std::function<void(StoreItem&)>& change = {}) {
+    journey.say("wait 100");
+    journey.say("box profile userName \"Ada\"");
+    journey.say("box profile nCurrentHowToPlayID 6");
+    journey.say("box profile isSeenHelpStore true");
+    journey.restart();
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.find("Last score").has_value(); }, 10000)) << journey.describe();
+    Persistence& data = journey.game().app().game().controller.getData();
+    for (int id = 1; id <= NUM_STORE_ITEMS; ++id) {
+        StoreItem& item = data.getStore(std::to_string(id));
+        item.k = 0;
+        if (change) change(item);
+        data.setStore(std::to_string(id), item);
+    }
+    journey.say("cash " + std::to_string(cash));
+    journey.tapFrame("scnButtons", 19);
+    ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
+    journey.wait(500);
+}
+
+/// The label a tile shows for its record.
+std::string labelOf(Journey& journey, const Json& record) {
+    const std::string name = journey.text(record["l"]);
+    const int perPurchase = record.value("m", 1);
+    return record["i"].get<int>() > LAST_UPGRADE && perPurchase > 1 ? " " + std::to_string(perPurchase) + "x " + name
+                                                                    : name;
+}
+
+/// Scrolls the list with a finger until the tile under `label` can be touched; its centre.
+std::optional<std::pair<double, double>> showTile(Journey& journey, const std::string& label) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const auto name = journey.find(label);
+        if (!name) return std::nullopt;
+        const double y = name->y + LABEL_TO_TILE;
+        if (y >= LIST_TOP && y <= LIST_BOTTOM) return std::pair{name->x, y};
+        const double middle = (LIST_TOP + LIST_BOTTOM) / 2;
+        const double by = std::clamp(middle - y, -(LIST_BOTTOM - LIST_TOP - 20), LIST_BOTTOM - LIST_TOP - 20);
+        const double from = by < 0 ? LIST_BOTTOM - 5 : LIST_TOP + 5;
+        journey.swipe(20, from, 20, from + by, 12);
+        journey.wait(100);
+    }
+    return std::nullopt;
+}
+
+std::int64_t cash(Journey& journey) {
+    return journey.say("cash")["cash"].get<std::int64_t>();
+}
+
+TEST(StoreLimitsJourney, EveryGoodSellsUpToItsLimitForItsPricesAndNotOneMore) {
+    Journey journey;
+    // Each stack starts two purchases short of its limit, so that the table stays short.
+    comeBackToTheStore(journey, 2000000, [](StoreItem& item) {
+        if (!item.isUpgrade()) item.v = item.t - item.m - 1;
+    });
+    const Json before = journey.say("box store")["box"];
+    for (int id = 1; id <= NUM_STORE_ITEMS; ++id) {
+        const Json& record = before[std::to_string(id)];
+        const bool isUpgrade = id <= LAST_UPGRADE;
+        std::int64_t cost = 0;
+        int purchases = 0;
+        if (isUpgrade) {
+            for (std::size_t level = 1; level < record["p"].size(); ++level) cost += record["p"][level].get<int>();
+            purchases = int(record["p"].size()) - 1;
+        } else {
+            purchases = 2;
+            cost = 2 * record["p"].get<std::int64_t>();
+        }
+        const std::string label = labelOf(journey, record);
+        const auto tile = showTile(journey, label);
+        ASSERT_TRUE(tile) << "item " << id << " \"" << label << "\" cannot be reached:\n" << journey.describe();
+        const std::int64_t balance = cash(journey);
+        for (int tap = 0; tap < purchases + 2; ++tap) journey.tapAt(tile->first, tile->second, 50);
+        const Json after = journey.say("box store")["box"][std::to_string(id)];
+        EXPECT_EQ(cash(journey), balance - cost) << "item " << id;
+        if (isUpgrade) {
+            EXPECT_EQ(after["v"], record["s"].back()) << "item " << id;
+        } else {
+            EXPECT_EQ(after["v"], record["t"]) << "item " << id;
+        }
+        EXPECT_EQ(after["k"], 0) << "item " << id;
+    }
+    // What the tiles say at the limit.
+    EXPECT_TRUE(journey.find(journey.text("max"))) << journey.describe();
+}
+
+TEST(StoreLimitsJourney, NoBurstOfPressesAndDragsSpendsCoinsThatAreNotThere) {
+    Journey journey;
+    // The last goods stay locked, so that their unlock alerts are pressed too.
+    comeBackToTheStore(journey, 3200, [](StoreItem& item) { item.k = item.i >= STORE_JUMP2 ? 1 : 0; });
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> x(30, 450);
+    std::uniform_real_distribution<double> y(40, 300);
+    std::uniform_int_distribution<int> kind(0, 5);
+    std::int64_t lowest = cash(journey);
+    for (int press = 0; press < 120; ++press) {
+        const double atX = x(random);
+        const double atY = y(random);
+        switch (kind(random)) {
+        case 0: journey.swipe(atX, atY, atX, y(random), 6); break;
+        case 1:
+            // Two fingers' worth of taps in one breath.
+            journey.tapAt(atX, atY, 0);
+            journey.tapAt(atX, atY, 0);
+            break;
+        default: journey.tapAt(atX, atY, 30);
+        }
+        if (journey.scene() != "Store" || !journey.overlay().empty()) {
+            // A press that leaves or opens the unlock alert or the help: back to the store.
+            journey.say("key back");
+            journey.wait(500);
+            if (journey.scene() != "Store") {
+                journey.waitUntil([&] { return journey.find("Last score").has_value(); }, 10000);
+                journey.tapFrame("scnButtons", 19);
+                journey.waitForScene("Store");
+                journey.wait(300);
+            }
+        }
+        const std::int64_t balance = cash(journey);
+        ASSERT_GE(balance, 0) << "after press " << press;
+        lowest = std::min(lowest, balance);
+        for (const auto& [id, record] : journey.say("box store")["box"].items()) {
+            if (record["i"].get<int>() > LAST_UPGRADE) ASSERT_LE(record["v"], record["t"]) << "item " << id;
+        }
+    }
+    EXPECT_LT(lowest, 3200) << "the burst bought nothing, so it proves nothing";
+}
+
+}  // namespace
+}  // namespace vorlan::test
