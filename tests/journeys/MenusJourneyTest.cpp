@@ -1,0 +1,214 @@
+#include "Journey.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+
+namespace vorlan::test {
+namespace {
+
+/// The flags from left to right, and the frame of the first.
+constexpr std::array<const char*, 8> TBL_FLAG_CODES{"pt", "en", "es", "ja", "zh", "de", "ru", "fr"};
+constexpr int FIRST_FLAG_FRAME = 57;
+
+/// A player who has finished the lessons and seen the store comes back to the menu. No adverts come between
+/// screens, so that each story goes where its taps lead.
+void comeBack(Journey& journey) {
+    journey.say("wait 100");
+    journey.say("box profile userName \"Ada\"");
+    journey.say("box profile nCurrentHowToPlayID 6");
+    journey.say("box profile isSeenHelpStore true");
+    journey.say("box profile ads false");
+    journey.restart();
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.find(journey.text("lastFrontend")).has_value(); }, 10000))
+        << journey.describe();
+}
+
+/// The menu stands, with its options button; its tickers turn from one text to the next.
+bool atMenu(Journey& journey) {
+    return journey.scene() == "GamePlay" && journey.status() == 0 && journey.overlay().empty() &&
+           journey.findFrame("scnButtons", 9).has_value();
+}
+
+/// Waits for the menu, and for its buttons to have come in and to take presses.
+bool waitForMenu(Journey& journey, double maxMs) {
+    if (!journey.waitUntil([&] { return atMenu(journey); }, maxMs)) return false;
+    journey.wait(1500);
+    return true;
+}
+
+void tapFlag(Journey& journey, const std::string& code) {
+    for (std::size_t place = 0; place < TBL_FLAG_CODES.size(); ++place) {
+        if (TBL_FLAG_CODES[place] == code) journey.tapFrame("scnButtons", FIRST_FLAG_FRAME + int(place));
+    }
+}
+
+TEST(MenusJourney, EachFlagPutsEveryScreenIntoItsLanguage) {
+    Journey journey;
+    comeBack(journey);
+    std::map<std::string, std::string> english;
+    for (const char* key : {"language", "store"}) english[key] = journey.text(key);
+    // The current language comes last: its flag takes no touch until another is in force.
+    for (const std::string code : {"pt", "es", "ja", "zh", "de", "ru", "fr", "en"}) {
+        SCOPED_TRACE(code);
+        journey.tapFrame("scnButtons", 9);
+        ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+        tapFlag(journey, code);
+        ASSERT_TRUE(waitForMenu(journey, 15000)) << journey.describe();
+        EXPECT_EQ(journey.say("box profile")["box"]["language"], code);
+        // Some words are the same in two languages; these two differ in all of them.
+        for (const char* key : {"language", "store"}) {
+            EXPECT_EQ(journey.text(key) == english[key], code == "en") << key;
+        }
+        const auto shows = [&](const std::string& text, bool isStart = false) {
+            const auto isShown = [&] {
+                const auto all = journey.leaves();
+                return std::any_of(all.begin(), all.end(), [&](const Leaf& leaf) {
+                    return isStart ? leaf.text.starts_with(text) : leaf.text == text;
+                });
+            };
+            EXPECT_TRUE(journey.waitUntil(isShown, 2000)) << "no \"" << text << "\" on screen:\n" << journey.describe();
+        };
+
+        journey.tapFrame("scnButtons", 9);
+        ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+        shows(journey.text("language"));
+        journey.tapFrame("scnButtons", 24);
+        ASSERT_TRUE(journey.waitForOverlay("Help")) << journey.describe();
+        shows(journey.text("help1"));
+        journey.say("key back");
+        ASSERT_TRUE(waitForMenu(journey, 3000)) << journey.describe();
+
+        journey.tapFrame("scnButtons", 9);
+        ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+        journey.tapFrame("scnButtons", 29);
+        ASSERT_TRUE(journey.waitForScene("Achievements")) << journey.describe();
+        shows(journey.text("achievements") + ": ", true);
+
+        // A run that the player leaves to itself: the star falls and the results come.
+        journey.tapFrame("scnButtons", 1, 0);
+        ASSERT_TRUE(journey.waitForOverlay("GamePlayResults", 120000)) << journey.describe();
+        shows(journey.text("coins"));
+        journey.wait(5000);
+        journey.tapFrame("scnButtons", 19);
+        ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
+        shows(journey.text("store"));
+        shows(journey.text("updates"));
+        journey.say("key back");
+        ASSERT_TRUE(waitForMenu(journey, 10000)) << journey.describe();
+    }
+}
+
+TEST(MenusJourney, AResetAsksForANameAndTeachesTheFirstLessonAgainInTheLanguageInUse) {
+    Journey journey;
+    comeBack(journey);
+    journey.say("cash 4321");
+    journey.tapFrame("scnButtons", 9);
+    ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+    tapFlag(journey, "de");
+    ASSERT_TRUE(waitForMenu(journey, 15000)) << journey.describe();
+
+    journey.tapFrame("scnButtons", 9);
+    ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+    journey.tapFrame("scnButtons", 15);
+    ASSERT_TRUE(journey.waitForOverlay("Reset")) << journey.describe();
+    EXPECT_TRUE(journey.find(journey.text("reset"))) << journey.describe();
+    journey.tapFrame("scnButtons", 11, 0);
+    ASSERT_TRUE(journey.waitForOverlay("Profile")) << journey.describe();
+    const Json profile = journey.say("box profile")["box"];
+    EXPECT_EQ(profile["userName"], "");
+    EXPECT_EQ(profile["isSeenHelpStore"], false);
+    EXPECT_EQ(profile["nCurrentHowToPlayID"], 1);
+    EXPECT_NE(journey.say("cash")["cash"], 4321);
+    // Still German: the saved language is gone, the loaded texts stay until the next start.
+    EXPECT_EQ(journey.text("language"), "Sprache");
+
+    journey.say("type Bea");
+    journey.say("key enter");
+    journey.tapFrame("scnButtons", 11);
+    EXPECT_TRUE(journey.waitUntil([&] { return journey.find(journey.text("howToPlay1")).has_value(); }, 8000))
+        << journey.describe();
+    EXPECT_EQ(journey.say("box profile")["box"]["userName"], "Bea");
+
+    journey.restart();
+    EXPECT_EQ(journey.text("language"), "Language");
+    EXPECT_TRUE(journey.waitUntil([&] { return journey.find("Swipe across the four ice blocks").has_value(); }, 10000))
+        << journey.describe();
+}
+
+/// How a screen is reached from the menu, and where its button and the back key lead.
+struct Way {
+    const char* screen;  ///< the overlay, or the scene, that the steps open
+    std::function<void(Journey&)> open;
+    int button;             ///< its frame on the buttons sheet
+    const char* byButton;   ///< the overlay after the button, or "menu"
+    const char* byBackKey;  ///< the same after the back key
+};
+
+void fromOptions(Journey& journey, int frame) {
+    journey.tapFrame("scnButtons", 9);
+    ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+    journey.tapFrame("scnButtons", frame);
+}
+
+bool isOpen(Journey& journey, const std::string& screen) {
+    return journey.overlay() == screen || (journey.overlay().empty() && journey.scene() == screen);
+}
+
+TEST(MenusJourney, EveryScreenIsLeftByItsButtonAndByTheBackKeyWhereItsRulesSay) {
+    const std::vector<Way> ways{
+        {"Options", [](Journey& j) { j.tapFrame("scnButtons", 9); }, 27, "menu", "menu"},
+        {"Help", [](Journey& j) { fromOptions(j, 24); }, 11, "menu", "menu"},
+        {"About", [](Journey& j) { fromOptions(j, 10); }, 11, "Options", "Options"},
+        {"About", [](Journey& j) { j.tapFrame("scnUtilUi", 1); }, 11, "menu", "menu"},
+        {"Reset", [](Journey& j) { fromOptions(j, 15); }, 4, "Options", "Options"},
+        // The question to quit takes no back key while it is up.
+        {"Quit", [](Journey& j) { j.say("key back"); }, 4, "menu", "Quit"},
+        {"Achievements", [](Journey& j) { fromOptions(j, 29); }, 16, "menu", "menu"},
+        {"AchievementJump",
+         [](Journey& j) {
+             fromOptions(j, 29);
+             ASSERT_TRUE(j.waitForScene("Achievements"));
+             j.tapFrame("scnButtons", 45);
+         },
+         4, "Achievements", "Achievements"},
+        {"Store", [](Journey& j) { j.tapFrame("scnButtons", 19); }, 16, "menu", "menu"},
+        {"Unlock",
+         [](Journey& j) {
+             j.tapFrame("scnButtons", 19);
+             ASSERT_TRUE(j.waitForScene("Store"));
+             const auto shield = j.find(j.text("shield"));
+             ASSERT_TRUE(shield) << j.describe();
+             j.tapAt(shield->x, shield->y + 36);
+         },
+         14, "Store", "Store"},
+    };
+    for (const Way& way : ways) {
+        for (const bool byKey : {false, true}) {
+            const std::string expected = byKey ? way.byBackKey : way.byButton;
+            SCOPED_TRACE(std::string(way.screen) + (byKey ? " by the back key" : " by its button"));
+            Journey journey;
+            comeBack(journey);
+            journey.say("cash 1000");
+            way.open(journey);
+            ASSERT_TRUE(journey.waitUntil([&] { return isOpen(journey, way.screen); }, 5000)) << journey.describe();
+            journey.wait(1000);
+            if (byKey) {
+                journey.say("key back");
+            } else {
+                journey.tapFrame("scnButtons", way.button);
+            }
+            const bool isThere = journey.waitUntil(
+                [&] { return expected == "menu" ? atMenu(journey) : isOpen(journey, expected); }, 5000);
+            EXPECT_TRUE(isThere) << "expected " << expected << ", found " << journey.scene() << " / "
+                                 << journey.overlay() << "\n"
+                                 << journey.describe();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorlan::test
