@@ -38,7 +38,7 @@ constexpr int TILES_A_ROW = 4;
 constexpr double BAR_WIDTH = 2;
 constexpr Color COIN_YELLOW{1, 1, 0.2};
 constexpr double VIDEO_SCALE = 0.6;
-constexpr double VIDEO_GAP = 90;
+constexpr double VIDEO_GAP = 8;
 constexpr Ms VIDEO_TEXT_WAIT = 200ms;
 constexpr Ms VIDEO_TEXT_FADE = 300ms;
 constexpr Ms UNLOCKED_HELP_WAIT = 50ms;
@@ -160,20 +160,29 @@ void Store::onListTouch(const TouchEvent& event) {
 }
 
 void Store::buildVideo() {
-    auto& video = game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
-    video.xScale = video.yScale = VIDEO_SCALE;
-    video.x = game_.constants.RIGHT - VIDEO_GAP - 30;
-    video.y = game_.constants.TOP + 14;
+    video_ = &game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
+    video_->xScale = video_->yScale = VIDEO_SCALE;
+    video_->y = coinBox_->text().y;
     videoTexts_ = &view().add<Group>();
+    videoTexts_->y = video_->y;
     auto& plus = videoTexts_->add<Text>(" +", TextStyle{.size = 12, .color = COIN_YELLOW});
     auto& amount = videoTexts_->add<Text>(" " + formatNumber(Constants::NUM_COINS_REWARDED_VIDEO_AD),
                                           TextStyle{.size = 12, .color = COIN_YELLOW});
-    plus.anchorX = 1;
+    plus.anchorX = 0;
     amount.anchorX = 0;
-    videoTexts_->x = video.x + 22;
-    videoTexts_->y = video.y;
-    plus.x = 0;
-    amount.x = 0;
+    amount.x = plus.width();
+    videoTextsWidth_ = amount.x + amount.width();
+    balanceProbe_ = &view().add<Text>("", coinBox_->text().style());
+    balanceProbe_->isVisible = false;
+    placeVideo(game_.controller.getData().getCash());
+}
+
+void Store::placeVideo(std::int64_t balance) {
+    // The control keeps clear of the balance at the width it will have once counted, however many digits it grows.
+    balanceProbe_->setText(" " + formatNumber(balance));
+    const double balanceLeft = coinBox_->text().x - balanceProbe_->width();
+    videoTexts_->x = balanceLeft - VIDEO_GAP - videoTextsWidth_;
+    video_->x = videoTexts_->x - video_->width() * VIDEO_SCALE / 2;
 }
 
 void Store::watchVideo() {
@@ -267,7 +276,10 @@ void Store::showUnlockAlert(StoreTile& tile) {
 void Store::overlayEnded() {
     const std::int64_t balance = game_.controller.getData().getCash();
     const std::int64_t shown = coinBox_->shown();
-    if (shown != balance) countTo(balance, shown > balance ? 1 : -1);
+    if (shown != balance) {
+        countTo(balance, shown > balance ? 1 : -1);
+        placeVideo(balance);
+    }
     if (game_.engine.scenes().current() == this) game_.globals_bntBackRelease = [this] { back(); };
 }
 
