@@ -158,8 +158,41 @@ bool isOpen(Journey& journey, const std::string& screen) {
     return journey.overlay() == screen || (journey.overlay().empty() && journey.scene() == screen);
 }
 
-TEST(MenusJourney, EveryScreenIsLeftByItsButtonAndByTheBackKeyWhereItsRulesSay) {
-    const std::vector<Way> ways{
+/// Opens each screen from the menu and leaves it, first by its button, then by the back key.
+void leaveEach(const std::vector<Way>& ways) {
+    for (const Way& way : ways) {
+        Journey journey;
+        comeBack(journey);
+        journey.say("cash 1000");
+        for (const bool byKey : {false, true}) {
+            const std::string expected = byKey ? way.byBackKey : way.byButton;
+            SCOPED_TRACE(std::string(way.screen) + (byKey ? " by the back key" : " by its button"));
+            // Back to the menu the way a player would, from wherever the button led.
+            for (int press = 0; press < 3 && !atMenu(journey); ++press) {
+                journey.say("key back");
+                waitForMenu(journey, 3000);
+            }
+            ASSERT_TRUE(atMenu(journey)) << journey.describe();
+            way.open(journey);
+            ASSERT_TRUE(journey.waitUntil([&] { return isOpen(journey, way.screen); }, 5000)) << journey.describe();
+            journey.wait(1000);
+            if (byKey) {
+                journey.say("key back");
+            } else {
+                journey.tapFrame("scnButtons", way.button);
+            }
+            const bool isThere = journey.waitUntil(
+                [&] { return expected == "menu" ? atMenu(journey) : isOpen(journey, expected); }, 5000);
+            EXPECT_TRUE(isThere) << "expected " << expected << ", found " << journey.scene() << " / "
+                                 << journey.overlay() << "\n"
+                                 << journey.describe();
+            if (expected == "menu") waitForMenu(journey, 3000);
+        }
+    }
+}
+
+TEST(MenusJourney, EveryOverlayOfTheMenuIsLeftByItsButtonAndByTheBackKeyWhereItsRulesSay) {
+    leaveEach({
         {"Options", [](Journey& j) { j.tapFrame("scnButtons", 9); }, 27, "menu", "menu"},
         {"Help", [](Journey& j) { fromOptions(j, 24); }, 11, "menu", "menu"},
         {"About", [](Journey& j) { fromOptions(j, 10); }, 11, "Options", "Options"},
@@ -167,6 +200,11 @@ TEST(MenusJourney, EveryScreenIsLeftByItsButtonAndByTheBackKeyWhereItsRulesSay) 
         {"Reset", [](Journey& j) { fromOptions(j, 15); }, 4, "Options", "Options"},
         // The question to quit takes no back key while it is up.
         {"Quit", [](Journey& j) { j.say("key back"); }, 4, "menu", "Quit"},
+    });
+}
+
+TEST(MenusJourney, TheMissionsAndTheStoreAreLeftByTheirButtonsAndByTheBackKey) {
+    leaveEach({
         {"Achievements", [](Journey& j) { fromOptions(j, 29); }, 16, "menu", "menu"},
         {"AchievementJump",
          [](Journey& j) {
@@ -185,29 +223,7 @@ TEST(MenusJourney, EveryScreenIsLeftByItsButtonAndByTheBackKeyWhereItsRulesSay) 
              j.tapAt(shield->x, shield->y + 36);
          },
          14, "Store", "Store"},
-    };
-    for (const Way& way : ways) {
-        for (const bool byKey : {false, true}) {
-            const std::string expected = byKey ? way.byBackKey : way.byButton;
-            SCOPED_TRACE(std::string(way.screen) + (byKey ? " by the back key" : " by its button"));
-            Journey journey;
-            comeBack(journey);
-            journey.say("cash 1000");
-            way.open(journey);
-            ASSERT_TRUE(journey.waitUntil([&] { return isOpen(journey, way.screen); }, 5000)) << journey.describe();
-            journey.wait(1000);
-            if (byKey) {
-                journey.say("key back");
-            } else {
-                journey.tapFrame("scnButtons", way.button);
-            }
-            const bool isThere = journey.waitUntil(
-                [&] { return expected == "menu" ? atMenu(journey) : isOpen(journey, expected); }, 5000);
-            EXPECT_TRUE(isThere) << "expected " << expected << ", found " << journey.scene() << " / "
-                                 << journey.overlay() << "\n"
-                                 << journey.describe();
-        }
-    }
+    });
 }
 
 }  // namespace
