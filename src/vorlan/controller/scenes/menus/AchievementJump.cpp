@@ -18,6 +18,8 @@ namespace {
 
 constexpr double COVER_ALPHA = 0.95;
 constexpr Color YELLOW{1, 1, 0.2};
+/// The balance stands out here, where it decides what can be skipped.
+constexpr double COIN_BOX_SIZE = 26;
 constexpr double COIN_SCALE = 0.6;
 
 }  // namespace
@@ -31,6 +33,7 @@ void AchievementJump::create(const std::any& params) {
     game_.globals_bntBackRelease = [this] { close(); };
     blackCover(game_, view(), COVER_ALPHA);
     coinBox_ = std::make_unique<CoinBox>(game_, view());
+    coinBox_->text().setSize(COIN_BOX_SIZE);
 
     const Point centre = screenCentre(game_);
     auto& line = view().add<Group>();
