@@ -140,7 +140,8 @@ TEST(StoreLimitsJourney, NoBurstOfPressesAndDragsSpendsCoinsThatAreNotThere) {
         const std::int64_t balance = cash(journey);
         ASSERT_GE(balance, 0) << "after press " << press;
         lowest = std::min(lowest, balance);
-        for (const auto& [id, record] : journey.say("box store")["box"].items()) {
+        const Json store = journey.say("box store")["box"];
+        for (const auto& [id, record] : store.items()) {
             if (record["i"].get<int>() > LAST_UPGRADE) ASSERT_LE(record["v"], record["t"]) << "item " << id;
         }
     }
