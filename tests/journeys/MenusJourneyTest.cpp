@@ -73,6 +73,8 @@ TEST(MenusJourney, EachFlagPutsEveryScreenIntoItsLanguage) {
             EXPECT_TRUE(journey.waitUntil(isShown, 2000)) << "no \"" << text << "\" on screen:\n" << journey.describe();
         };
 
+        // The menu's ticker of missions.
+        shows(journey.text("achievements"));
         journey.tapFrame("scnButtons", 9);
         ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
         shows(journey.text("language"));
