@@ -1,5 +1,8 @@
 #include "Journey.h"
 
+#include "sheets/infoButtons.h"
+#include "sheets/infoUtilUi.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +13,11 @@
 namespace vorlan::test {
 namespace {
 
-/// The flags from left to right, and the frame of the first.
+/// The results lead on to the store by the tick of their corner.
+constexpr Frame RESULTS_TO_STORE = infoButtons::YES;
+
+/// The languages of the flags, from left to right.
 constexpr std::array<const char*, 8> TBL_FLAG_CODES{"pt", "en", "es", "ja", "zh", "de", "ru", "fr"};
-constexpr int FIRST_FLAG_FRAME = 57;
 
 /// A player who has finished the lessons and seen the store comes back to the menu. No adverts come between
 /// screens, so that each story goes where its taps lead.
@@ -30,7 +35,7 @@ void comeBack(Journey& journey) {
 /// The menu stands, with its options button; its tickers turn from one text to the next.
 bool atMenu(Journey& journey) {
     return journey.scene() == "GamePlay" && journey.status() == 0 && journey.overlay().empty() &&
-           journey.findFrame("scnButtons", 9).has_value();
+           journey.findFrame(infoButtons::OPTIONS).has_value();
 }
 
 /// Waits for the menu, and for its buttons to have come in and to take presses.
@@ -42,7 +47,7 @@ bool waitForMenu(Journey& journey, double maxMs) {
 
 void tapFlag(Journey& journey, const std::string& code) {
     for (std::size_t place = 0; place < TBL_FLAG_CODES.size(); ++place) {
-        if (TBL_FLAG_CODES[place] == code) journey.tapFrame("scnButtons", FIRST_FLAG_FRAME + int(place));
+        if (TBL_FLAG_CODES[place] == code) journey.tapFrame(infoButtons::LANGUAGE_FLAGS.at(int(place) + 1));
     }
 }
 
@@ -54,7 +59,7 @@ TEST(MenusJourney, EachFlagPutsEveryScreenIntoItsLanguage) {
     // The current language comes last: its flag takes no touch until another is in force.
     for (const std::string code : {"pt", "es", "ja", "zh", "de", "ru", "fr", "en"}) {
         SCOPED_TRACE(code);
-        journey.tapFrame("scnButtons", 9);
+        journey.tapFrame(infoButtons::OPTIONS);
         ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
         tapFlag(journey, code);
         ASSERT_TRUE(waitForMenu(journey, 15000)) << journey.describe();
@@ -75,27 +80,27 @@ TEST(MenusJourney, EachFlagPutsEveryScreenIntoItsLanguage) {
 
         // The menu's ticker of missions.
         shows(journey.text("achievements"));
-        journey.tapFrame("scnButtons", 9);
+        journey.tapFrame(infoButtons::OPTIONS);
         ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
         shows(journey.text("language"));
-        journey.tapFrame("scnButtons", 24);
+        journey.tapFrame(infoButtons::HELP);
         ASSERT_TRUE(journey.waitForOverlay("Help")) << journey.describe();
         shows(journey.text("help1"));
         journey.say("key back");
         ASSERT_TRUE(waitForMenu(journey, 3000)) << journey.describe();
 
-        journey.tapFrame("scnButtons", 9);
+        journey.tapFrame(infoButtons::OPTIONS);
         ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
-        journey.tapFrame("scnButtons", 29);
+        journey.tapFrame(infoButtons::MISSIONS);
         ASSERT_TRUE(journey.waitForScene("Achievements")) << journey.describe();
         shows(journey.text("achievements") + ": ", true);
 
         // A run that the player leaves to itself: the star falls and the results come.
-        journey.tapFrame("scnButtons", 1, 0);
+        journey.tapFrame(infoButtons::PLAY, 0);
         ASSERT_TRUE(journey.waitForOverlay("GamePlayResults", 120000)) << journey.describe();
         shows(journey.text("coins"));
         journey.wait(5000);
-        journey.tapFrame("scnButtons", 19);
+        journey.tapFrame(RESULTS_TO_STORE);
         ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
         shows(journey.text("store"));
         shows(journey.text("updates"));
@@ -108,17 +113,17 @@ TEST(MenusJourney, AResetAsksForANameAndTeachesTheFirstLessonAgainInTheLanguageI
     Journey journey;
     comeBack(journey);
     journey.say("cash 4321");
-    journey.tapFrame("scnButtons", 9);
+    journey.tapFrame(infoButtons::OPTIONS);
     ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
     tapFlag(journey, "de");
     ASSERT_TRUE(waitForMenu(journey, 15000)) << journey.describe();
 
-    journey.tapFrame("scnButtons", 9);
+    journey.tapFrame(infoButtons::OPTIONS);
     ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
-    journey.tapFrame("scnButtons", 15);
+    journey.tapFrame(infoButtons::RESTART);
     ASSERT_TRUE(journey.waitForOverlay("Reset")) << journey.describe();
     EXPECT_TRUE(journey.find(journey.text("reset"))) << journey.describe();
-    journey.tapFrame("scnButtons", 11, 0);
+    journey.tapFrame(infoButtons::YES, 0);
     ASSERT_TRUE(journey.waitForOverlay("Profile")) << journey.describe();
     const Json profile = journey.say("box profile")["box"];
     EXPECT_EQ(profile["userName"], "");
@@ -130,7 +135,7 @@ TEST(MenusJourney, AResetAsksForANameAndTeachesTheFirstLessonAgainInTheLanguageI
 
     journey.say("type Bea");
     journey.say("key enter");
-    journey.tapFrame("scnButtons", 11);
+    journey.tapFrame(infoButtons::YES);
     EXPECT_TRUE(journey.waitUntil([&] { return journey.find(journey.text("howToPlay1")).has_value(); }, 8000))
         << journey.describe();
     EXPECT_EQ(journey.say("box profile")["box"]["userName"], "Bea");
@@ -145,15 +150,15 @@ TEST(MenusJourney, AResetAsksForANameAndTeachesTheFirstLessonAgainInTheLanguageI
 struct Way {
     const char* screen;  ///< the overlay, or the scene, that the steps open
     std::function<void(Journey&)> open;
-    int button;             ///< its frame on the buttons sheet
+    Frame button;           ///< its own, on the buttons sheet
     const char* byButton;   ///< the overlay after the button, or "menu"
     const char* byBackKey;  ///< the same after the back key
 };
 
-void fromOptions(Journey& journey, int frame) {
-    journey.tapFrame("scnButtons", 9);
+void fromOptions(Journey& journey, const Frame& button) {
+    journey.tapFrame(infoButtons::OPTIONS);
     ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
-    journey.tapFrame("scnButtons", frame);
+    journey.tapFrame(button);
 }
 
 bool isOpen(Journey& journey, const std::string& screen) {
@@ -181,7 +186,7 @@ void leaveEach(const std::vector<Way>& ways) {
             if (byKey) {
                 journey.say("key back");
             } else {
-                journey.tapFrame("scnButtons", way.button);
+                journey.tapFrame(way.button);
             }
             const bool isThere = journey.waitUntil(
                 [&] { return expected == "menu" ? atMenu(journey) : isOpen(journey, expected); }, 5000);
@@ -195,36 +200,36 @@ void leaveEach(const std::vector<Way>& ways) {
 
 TEST(MenusJourney, EveryOverlayOfTheMenuIsLeftByItsButtonAndByTheBackKeyWhereItsRulesSay) {
     leaveEach({
-        {"Options", [](Journey& j) { j.tapFrame("scnButtons", 9); }, 27, "menu", "menu"},
-        {"Help", [](Journey& j) { fromOptions(j, 24); }, 11, "menu", "menu"},
-        {"About", [](Journey& j) { fromOptions(j, 10); }, 11, "Options", "Options"},
-        {"About", [](Journey& j) { j.tapFrame("scnUtilUi", 1); }, 11, "menu", "menu"},
-        {"Reset", [](Journey& j) { fromOptions(j, 15); }, 4, "Options", "Options"},
+        {"Options", [](Journey& j) { j.tapFrame(infoButtons::OPTIONS); }, infoButtons::NEXT, "menu", "menu"},
+        {"Help", [](Journey& j) { fromOptions(j, infoButtons::HELP); }, infoButtons::YES, "menu", "menu"},
+        {"About", [](Journey& j) { fromOptions(j, infoButtons::ABOUT); }, infoButtons::YES, "Options", "Options"},
+        {"About", [](Journey& j) { j.tapFrame(infoUtilUi::TITLE); }, infoButtons::YES, "menu", "menu"},
+        {"Reset", [](Journey& j) { fromOptions(j, infoButtons::RESTART); }, infoButtons::NO, "Options", "Options"},
         // The question to quit takes no back key while it is up.
-        {"Quit", [](Journey& j) { j.say("key back"); }, 4, "menu", "Quit"},
+        {"Quit", [](Journey& j) { j.say("key back"); }, infoButtons::NO, "menu", "Quit"},
     });
 }
 
 TEST(MenusJourney, TheMissionsAndTheStoreAreLeftByTheirButtonsAndByTheBackKey) {
     leaveEach({
-        {"Achievements", [](Journey& j) { fromOptions(j, 29); }, 16, "menu", "menu"},
+        {"Achievements", [](Journey& j) { fromOptions(j, infoButtons::MISSIONS); }, infoButtons::MENU, "menu", "menu"},
         {"AchievementJump",
          [](Journey& j) {
-             fromOptions(j, 29);
+             fromOptions(j, infoButtons::MISSIONS);
              ASSERT_TRUE(j.waitForScene("Achievements"));
-             j.tapFrame("scnButtons", 45);
+             j.tapFrame(infoButtons::SKIP);
          },
-         4, "Achievements", "Achievements"},
-        {"Store", [](Journey& j) { j.tapFrame("scnButtons", 19); }, 16, "menu", "menu"},
+         infoButtons::NO, "Achievements", "Achievements"},
+        {"Store", [](Journey& j) { j.tapFrame(infoButtons::STORE); }, infoButtons::MENU, "menu", "menu"},
         {"Unlock",
          [](Journey& j) {
-             j.tapFrame("scnButtons", 19);
+             j.tapFrame(infoButtons::STORE);
              ASSERT_TRUE(j.waitForScene("Store"));
              const auto shield = j.find(j.text("shield"));
              ASSERT_TRUE(shield) << j.describe();
              j.tapAt(shield->x, shield->y + 36);
          },
-         14, "Store", "Store"},
+         infoButtons::BACK, "Store", "Store"},
     });
 }
 

@@ -1,11 +1,16 @@
 #include "Journey.h"
 
+#include "sheets/infoButtons.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace vorlan::test {
 namespace {
+
+/// The results lead on to the store by the tick of their corner.
+constexpr Frame RESULTS_TO_STORE = infoButtons::YES;
 
 /// The first calendar second at which the tenth game's draw, in the store-bound story below, falls to the rate-it
 /// offer; the one before it falls to the interstitial.
@@ -23,13 +28,13 @@ void comeBack(Journey& journey, int played) {
 
 /// One more game, a short one, to its results; then the player taps the store and the game leads on.
 Json playOneAndLeaveForTheStore(Journey& journey) {
-    journey.tapFrame("scnButtons", 1, 0);
+    journey.tapFrame(infoButtons::PLAY, 0);
     EXPECT_TRUE(journey.waitUntil([&] { return journey.status() == 1; }, 10000)) << journey.describe();
     journey.play({250, 1.2, 6}, 3000);
     EXPECT_TRUE(journey.waitForOverlay("GamePlayResults", 90000)) << journey.describe();
     journey.wait(6000);
     journey.say("events");
-    journey.tapFrame("scnButtons", 19, 1000);
+    journey.tapFrame(RESULTS_TO_STORE, 1000);
     return journey.say("events")["events"];
 }
 
@@ -87,7 +92,7 @@ TEST(RewardsJourney, YesToTheOfferPaysOnceAndOpensOnlyAWebStorePage) {
         playOneAndLeaveForTheStore(journey);
         ASSERT_EQ(journey.scene(), "RateIt") << journey.describe();
         const auto balance = journey.say("cash")["cash"].get<std::int64_t>();
-        const auto yes = journey.findFrame("scnButtons", 11);
+        const auto yes = journey.findFrame(infoButtons::YES);
         ASSERT_TRUE(yes) << journey.describe();
         // An eager thumb: three presses before the offer has gone.
         for (int press = 0; press < 3; ++press) journey.tapAt(yes->x, yes->y, 0);
@@ -119,16 +124,16 @@ TEST(RewardsJourney, ARewardedVideoPaysItsCoinsOnceItHasPlayedAndNeedsAnAdvertis
         Journey journey(flags);
         comeBack(journey, 1);
         journey.say("box profile isSeenHelpStore true");
-        journey.tapFrame("scnButtons", 1, 0);
+        journey.tapFrame(infoButtons::PLAY, 0);
         ASSERT_TRUE(journey.waitUntil([&] { return journey.status() == 1; }, 10000)) << journey.describe();
         journey.play({250, 1.2, 6}, 3000);
         ASSERT_TRUE(journey.waitForOverlay("GamePlayResults", 90000)) << journey.describe();
         journey.wait(6000);
-        journey.tapFrame("scnButtons", 19, 1000);
+        journey.tapFrame(RESULTS_TO_STORE, 1000);
         ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
         journey.say("events");
         const auto balance = journey.say("cash")["cash"].get<std::int64_t>();
-        journey.tapFrame("scnButtons", 47, 1000);
+        journey.tapFrame(infoButtons::VIDEO, 1000);
         if (!hasKey) {
             const Json notice{{"toast", journey.text("adsNotSupported")}};
             EXPECT_EQ(toasts(journey.say("events")["events"]), std::vector<Json>{notice});
@@ -156,12 +161,12 @@ TEST(RewardsJourney, ThePrivacyLinkOpensOnlyAWebPageAndAnEmptyOneSaysSo) {
                           Case{"javascript:alert(1)", false, false}}) {
         Journey journey({"--privacy-url", c.url});
         comeBack(journey, 1);
-        journey.tapFrame("scnButtons", 9);
+        journey.tapFrame(infoButtons::OPTIONS);
         ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
-        journey.tapFrame("scnButtons", 10);
+        journey.tapFrame(infoButtons::ABOUT);
         ASSERT_TRUE(journey.waitForOverlay("About")) << journey.describe();
         journey.say("events");
-        journey.tapFrame("scnButtons", 28, 1000);
+        journey.tapFrame(infoButtons::PADLOCK, 1000);
         const Json events = journey.say("events")["events"];
         EXPECT_EQ(has(events, {{"url", c.url}}), c.isOpened) << c.url << ": " << events.dump();
         EXPECT_EQ(toasts(events).size(), c.isToast ? 1U : 0U) << c.url << ": " << events.dump();

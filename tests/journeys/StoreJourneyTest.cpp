@@ -4,12 +4,18 @@
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/entities/Star.h"
 
+#include "sheets/infoButtons.h"
+#include "sheets/infoHelp.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace vorlan::test {
 namespace {
+
+/// The results lead on to the store by the tick of their corner.
+constexpr Frame RESULTS_TO_STORE = infoButtons::YES;
 
 /// A good player: quick, and rarely off the mark.
 constexpr PlayerSkill SKILLED{250, 1.2, 6};
@@ -63,7 +69,7 @@ void tapSkip(Journey& journey, const std::string& description) {
     const auto line = journey.find(description);
     ASSERT_TRUE(line) << "no mission \"" << description << "\"; the screen shows:\n" << journey.describe();
     for (const Leaf& leaf : journey.leaves()) {
-        if (leaf.sheet == "scnButtons" && leaf.frame == 45 && std::abs(leaf.y - line->y) < 2) {
+        if (leaf.sheet == "scnButtons" && leaf.frame == infoButtons::SKIP.number && std::abs(leaf.y - line->y) < 2) {
             journey.tapAt(leaf.x, leaf.y);
             return;
         }
@@ -76,17 +82,17 @@ TEST(StoreJourney, CoinsFromRunsAndMissionsBuyAnUpgradeThatTheNextRunHasAndAllOf
     comeBack(journey, 11000);
 
     // The first run pays its coins into the balance.
-    journey.tapFrame("scnButtons", 1, 0);
+    journey.tapFrame(infoButtons::PLAY, 0);
     playRun(journey, RUN_MS);
     const std::int64_t afterFirstRun = cash(journey);
     EXPECT_GT(afterFirstRun, 11000);
 
     // The player skips the mission of four games for its price and plays on from the missions screen.
-    journey.tapFrame("scnButtons", 29);
+    journey.tapFrame(infoButtons::MISSIONS);
     ASSERT_TRUE(journey.waitForScene("Achievements")) << journey.describe();
     tapSkip(journey, " Play 4 games (3 to go)");
     ASSERT_TRUE(journey.waitForOverlay("AchievementJump")) << journey.describe();
-    journey.tapFrame("scnButtons", 11);
+    journey.tapFrame(infoButtons::YES);
     ASSERT_TRUE(
         journey.waitUntil([&] { return journey.scene() == "Achievements" && journey.overlay().empty(); }, 3000));
     EXPECT_EQ(cash(journey), afterFirstRun - 100);
@@ -94,20 +100,20 @@ TEST(StoreJourney, CoinsFromRunsAndMissionsBuyAnUpgradeThatTheNextRunHasAndAllOf
     EXPECT_FALSE(journey.find(" Play 4 games (3 to go)")) << journey.describe();
 
     // The second run fills the 180 seconds of the first mission; with two missions done the shield unlocks.
-    journey.tapFrame("scnButtons", 1, 0);
+    journey.tapFrame(infoButtons::PLAY, 0);
     playRun(journey, RUN_MS);
     EXPECT_EQ(mission(journey, 1)["k"], 0);
     EXPECT_GT(cash(journey), afterFirstRun - 100);
 
     // In the store, first its own help, then the shield presented as new.
-    journey.tapFrame("scnButtons", 19);
+    journey.tapFrame(RESULTS_TO_STORE);
     ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
-    ASSERT_TRUE(journey.waitUntil([&] { return journey.findFrame("scnHelp", 3).has_value(); }, 3000));
-    journey.tapFrame("scnButtons", 11);
-    ASSERT_TRUE(journey.waitUntil([&] { return journey.findFrame("scnHelp", 4).has_value(); }, 3000))
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.findFrame(infoHelp::page(3)).has_value(); }, 3000));
+    journey.tapFrame(infoButtons::YES);
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.findFrame(infoHelp::page(4)).has_value(); }, 3000))
         << journey.describe();
     EXPECT_TRUE(journey.find(journey.text("avaliable"))) << journey.describe();
-    journey.tapFrame("scnButtons", 11);
+    journey.tapFrame(infoButtons::YES);
     ASSERT_TRUE(journey.waitUntil([&] { return journey.overlay().empty(); }, 3000));
 
     // The second level of the shield, then the repair unlocked for coins ahead of its missions.
@@ -117,13 +123,13 @@ TEST(StoreJourney, CoinsFromRunsAndMissionsBuyAnUpgradeThatTheNextRunHasAndAllOf
     EXPECT_EQ(cash(journey), beforeShopping - 500);
     tapTile(journey, journey.text("health"));
     ASSERT_TRUE(journey.waitForOverlay("Unlock")) << journey.describe();
-    journey.tapFrame("scnButtons", 46);
+    journey.tapFrame(infoButtons::UNLOCK);
     ASSERT_TRUE(journey.waitUntil([&] { return journey.scene() == "Store" && journey.overlay().empty(); }, 3000));
     EXPECT_EQ(item(journey, 2)["k"], 0);
     EXPECT_EQ(cash(journey), beforeShopping - 500 - 10000);
 
     // The next run's star holds two shields.
-    journey.tapFrame("scnButtons", 1, 0);
+    journey.tapFrame(infoButtons::PLAY, 0);
     ASSERT_TRUE(journey.waitUntil([&] { return isRunning(journey); }, 10000)) << journey.describe();
     const ViewPort* view = findPlayView(journey.game().app().engine().sceneLayer());
     ASSERT_NE(view, nullptr);
@@ -138,7 +144,7 @@ TEST(StoreJourney, CoinsFromRunsAndMissionsBuyAnUpgradeThatTheNextRunHasAndAllOf
     EXPECT_EQ(mission(journey, 1)["k"], 0);
     EXPECT_EQ(mission(journey, 2)["k"], 0);
     // Having seen the store, the menu now leads to it, and it shows what was bought.
-    journey.tapFrame("scnButtons", 19);
+    journey.tapFrame(infoButtons::STORE);
     ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
     journey.wait(500);
     EXPECT_TRUE(journey.overlay().empty()) << "the store's help comes once";

@@ -5,6 +5,8 @@
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
 
+#include "sheets/infoButtons.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -35,7 +37,7 @@ void comeBackToTheStore(Journey& journey, std::int64_t cash, const std::function
         data.setStore(std::to_string(id), item);
     }
     journey.say("cash " + std::to_string(cash));
-    journey.tapFrame("scnButtons", 19);
+    journey.tapFrame(infoButtons::STORE);
     ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
     journey.wait(500);
 }
@@ -111,7 +113,8 @@ TEST(StoreLimitsJourney, NoBurstOfPressesAndDragsSpendsCoinsThatAreNotThere) {
     comeBackToTheStore(journey, 3200, [](StoreItem& item) { item.k = item.i >= STORE_JUMP2 ? 1 : 0; });
     std::mt19937 random(7);
     std::uniform_real_distribution<double> x(30, 450);
-    std::uniform_real_distribution<double> y(40, 300);
+    // Everywhere but the two corner buttons below the list, which leave the store.
+    std::uniform_real_distribution<double> y(10, 255);
     std::uniform_int_distribution<int> kind(0, 5);
     std::int64_t lowest = cash(journey);
     for (int press = 0; press < 120; ++press) {
@@ -126,17 +129,12 @@ TEST(StoreLimitsJourney, NoBurstOfPressesAndDragsSpendsCoinsThatAreNotThere) {
             break;
         default: journey.tapAt(atX, atY, 30);
         }
-        if (journey.scene() != "Store" || !journey.overlay().empty()) {
-            // A press that leaves or opens the unlock alert or the help: back to the store.
+        // Presses go on inside an unlock alert for a while, and then the back key closes it.
+        if (!journey.overlay().empty() && press % 3 == 0) {
             journey.say("key back");
-            journey.wait(500);
-            if (journey.scene() != "Store") {
-                journey.waitUntil([&] { return journey.find("Last score").has_value(); }, 10000);
-                journey.tapFrame("scnButtons", 19);
-                journey.waitForScene("Store");
-                journey.wait(300);
-            }
+            journey.wait(300);
         }
+        ASSERT_EQ(journey.scene(), "Store") << "after press " << press;
         const std::int64_t balance = cash(journey);
         ASSERT_GE(balance, 0) << "after press " << press;
         lowest = std::min(lowest, balance);

@@ -19,7 +19,7 @@
 #include "vorlan/controller/scenes/menus/Unlock.h"
 #include "vorlan/controller/scenes/overlays/Assist.h"
 #include "vorlan/controller/scenes/overlays/Continue.h"
-#include "vorlan/controller/scenes/overlays/Untouchable.h"
+#include "vorlan/controller/scenes/overlays/UntouchableHit.h"
 #include "vorlan/controller/scenes/overlays/Zandrel.h"
 #include "vorlan/controller/scenes/pause/GamePlayPause.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
@@ -58,7 +58,7 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<Bonus>(scenes, scene::BONUS, game);
     add<Challenge>(scenes, scene::CHALLENGE, game);
     add<Continue>(scenes, scene::CONTINUE, game);
-    add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
+    add<UntouchableHit>(scenes, scene::UNTOUCHABLE, game);
     add<Zandrel>(scenes, scene::ZANDREL, game);
     add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
     add<GamePlayResults>(scenes, scene::GAME_PLAY_RESULTS, game);

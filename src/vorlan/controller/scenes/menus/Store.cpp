@@ -189,17 +189,18 @@ void Store::watchVideo() {
     videoTexts_->alpha = 0;
     game_.engine.transition(*videoTexts_).to({.alpha = 1, .time = VIDEO_TEXT_FADE, .delay = VIDEO_TEXT_WAIT});
     const Lifetime::Watch alive = lifetime().watch();
-    game_.globals_adCallbackListener = [this, alive](const AdEvent& event) {
+    // The video may end after the store has gone: the hook holds the game, and the store only while it lives.
+    Game& game = game_;
+    game_.globals_adCallbackListener = [this, &game, alive](const AdEvent& event) {
         if (event.phase == "hidden") {
             // Only a rewarded video that was closed pays, and the hook is gone once it has.
-            game_.globals_adCallbackListener = nullptr;
+            game.globals_adCallbackListener = nullptr;
             if (event.type.value_or(AD_REWARDED) != AD_REWARDED) return;
-            game_.controller.getData().addCash(Constants::NUM_COINS_REWARDED_VIDEO_AD);
-            if (alive.isAlive() && game_.engine.scenes().current() == this) overlayEnded();
+            game.controller.getData().addCash(Constants::NUM_COINS_REWARDED_VIDEO_AD);
+            if (alive.isAlive() && game.engine.scenes().current() == this) overlayEnded();
             return;
         }
-        if (event.phase == "bug" || event.phase == "validationExceededQuota")
-            game_.globals_adCallbackListener = nullptr;
+        if (event.phase == "bug" || event.phase == "validationExceededQuota") game.globals_adCallbackListener = nullptr;
     };
     if (!game_.ads.showRewarded()) game_.globals_adCallbackListener = nullptr;
 }

@@ -413,7 +413,8 @@ void GamePlayResults::buildCorners(Group& view) {
                                                           finishTally(false);
                                                           leaveResults({.scene = std::string(scene::ACHIEVEMENTS)});
                                                       }});
-    store_ = &game_.wgt.newButton(view, {infoButtons::STORE, "store", [this](PushButton&) {
+    // The way on to the store wears the confirming tick, drawn for this corner; the cart is drawn for the top right.
+    store_ = &game_.wgt.newButton(view, {infoButtons::YES, "store", [this](PushButton&) {
                                              finishTally(false);
                                              leaveResults({.scene = std::string(scene::STORE)});
                                          }});
@@ -496,9 +497,11 @@ void GamePlayResults::leaveResults(LoadingSceneParams params) {
     const auto leave = [&scenes, params] {
         scenes.gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms, params);
     };
-    game_.globals_adCallbackListener = [this, leave](const AdEvent& event) {
+    // The hook may be called after the overlay has gone, so it holds the game and not the overlay.
+    Game& game = game_;
+    game_.globals_adCallbackListener = [&game, leave](const AdEvent& event) {
         if (event.phase != "hidden" && event.phase != "bug") return;
-        game_.globals_adCallbackListener = nullptr;
+        game.globals_adCallbackListener = nullptr;
         leave();
     };
     if (n % NUM_GAMES_PLAYED_TO_SHOW_RATE == 0 && game_.random.draw(1, 2) == 1 && !isSet("isBeenRated")) {

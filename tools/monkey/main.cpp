@@ -1,0 +1,68 @@
+// A seeded monkey let loose on the headless game, checking as it goes what must always hold.
+
+#include "Monkey.h"
+
+#include <fmt/format.h>
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App cli("Plays the headless game as a monkey would, and checks as it goes.", "vorlan-monkey");
+    vorlan::MonkeyOptions options;
+    int seeds = 1;
+    std::filesystem::path logDir = std::filesystem::temp_directory_path();
+    cli.add_option("--seed", options.seed, "The first outing's seed")->capture_default_str();
+    cli.add_option("--seeds", seeds, "How many outings, each with the next seed")->capture_default_str();
+    cli.add_option("--game-minutes", options.gameMinutes, "Minutes of play in each outing")->capture_default_str();
+    cli.add_option("--ranking-url", options.rankingUrl, "A ranking server to talk to, or to fail to reach");
+    cli.add_option("--logs", logDir, "Where the commands of each outing are written")->capture_default_str();
+    CLI11_PARSE(cli, argc, argv);
+
+    const auto drive = std::filesystem::canonical("/proc/self/exe").parent_path() / "vorlan-drive";
+    double totalMinutes = 0;
+    for (int outing = 0; outing < seeds; ++outing) {
+        const std::uint32_t seed = options.seed + std::uint32_t(outing);
+        vorlan::MonkeyOptions one = options;
+        one.seed = seed;
+        one.dataDir = logDir / fmt::format("vorlan-monkey-{}", seed);
+        one.log = logDir / fmt::format("vorlan-monkey-{}.commands", seed);
+        std::filesystem::remove_all(one.dataDir);
+        std::filesystem::create_directories(one.dataDir);
+        std::optional<std::string> fault;
+        std::optional<vorlan::Monkey> monkey;
+        try {
+            monkey.emplace(one);
+            fault = monkey->run();
+        } catch (const std::exception& error) {
+            fault = fmt::format("the game stopped: {}", error.what());
+        }
+        if (fault) {
+            std::cerr << fmt::format(
+                "vorlan-monkey: seed {}: {} after {} commands. To see it again, on an empty "
+                "folder, feed the headless game each file in turn:\n",
+                seed, *fault, monkey ? monkey->commandCount() : 0);
+            if (monkey) {
+                for (const auto& file : monkey->logs()) {
+                    std::cerr << fmt::format("  {} --data-dir FOLDER {} < {}\n", drive.string(), monkey->replayFlags(),
+                                             file.string());
+                }
+            }
+            return 1;
+        }
+        totalMinutes += monkey->playedMinutes();
+        std::cout << fmt::format("seed {}: {:.1f} minutes of play, {} commands, {} menus, {} starts: all held\n", seed,
+                                 monkey->playedMinutes(), monkey->commandCount(), monkey->menuVisits(),
+                                 monkey->starts())
+                  << std::flush;
+        monkey.reset();
+        std::filesystem::remove_all(one.dataDir);
+        for (int start = 1; start <= 64; ++start) {
+            std::filesystem::remove(one.log.string() + "." + std::to_string(start));
+        }
+    }
+    std::cout << fmt::format("{:.1f} hours of play in {} outings: all held\n", totalMinutes / 60, seeds);
+    return 0;
+}
