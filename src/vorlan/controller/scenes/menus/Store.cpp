@@ -38,7 +38,8 @@ constexpr int TILES_A_ROW = 4;
 constexpr double BAR_WIDTH = 2;
 constexpr Color COIN_YELLOW{1, 1, 0.2};
 constexpr double VIDEO_SCALE = 0.6;
-constexpr double VIDEO_GAP = 8;
+constexpr double VIDEO_GAP = 12;
+constexpr double VIDEO_BADGE_DROP = 15;
 constexpr Ms VIDEO_TEXT_WAIT = 200ms;
 constexpr Ms VIDEO_TEXT_FADE = 300ms;
 constexpr Ms UNLOCKED_HELP_WAIT = 50ms;
@@ -163,26 +164,30 @@ void Store::buildVideo() {
     video_ = &game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
     video_->xScale = video_->yScale = VIDEO_SCALE;
     video_->y = coinBox_->text().y;
+    // What a video pays sits on the foot of its button, so the offer takes no more room than the button itself
+    // between the title and the balance.
     videoTexts_ = &view().add<Group>();
-    videoTexts_->y = video_->y;
-    auto& plus = videoTexts_->add<Text>(" +", TextStyle{.size = 12, .color = COIN_YELLOW});
+    videoTexts_->y = video_->y + VIDEO_BADGE_DROP;
+    auto& plus = videoTexts_->add<Text>(" +", TextStyle{.size = 11, .color = COIN_YELLOW});
     auto& amount = videoTexts_->add<Text>(" " + formatNumber(Constants::NUM_COINS_REWARDED_VIDEO_AD),
-                                          TextStyle{.size = 12, .color = COIN_YELLOW});
+                                          TextStyle{.size = 11, .color = COIN_YELLOW});
     plus.anchorX = 0;
     amount.anchorX = 0;
     amount.x = plus.width();
-    videoTextsWidth_ = amount.x + amount.width();
+    const double width = amount.x + amount.width();
+    plus.x -= width / 2;
+    amount.x -= width / 2;
     balanceProbe_ = &view().add<Text>("", coinBox_->text().style());
     balanceProbe_->isVisible = false;
     placeVideo(game_.controller.getData().getCash());
 }
 
 void Store::placeVideo(std::int64_t balance) {
-    // The control keeps clear of the balance at the width it will have once counted, however many digits it grows.
+    // The offer keeps clear of the balance at the width it will have once counted, however many digits it grows.
     balanceProbe_->setText(" " + formatNumber(balance));
     const double balanceLeft = coinBox_->text().x - balanceProbe_->width();
-    videoTexts_->x = balanceLeft - VIDEO_GAP - videoTextsWidth_;
-    video_->x = videoTexts_->x - video_->width() * VIDEO_SCALE / 2;
+    video_->x = balanceLeft - VIDEO_GAP - video_->width() * VIDEO_SCALE / 2;
+    videoTexts_->x = video_->x;
 }
 
 void Store::watchVideo() {

@@ -68,7 +68,6 @@ private:
     std::unique_ptr<CountUp> count_;
     RockButton* video_ = nullptr;
     Group* videoTexts_ = nullptr;
-    double videoTextsWidth_ = 0;
     /// Measures the balance as the coin box will show it once counted.
     Text* balanceProbe_ = nullptr;
     StoreTile* marked_ = nullptr;
