@@ -12,8 +12,8 @@ namespace {
 /// The results lead on to the store by the tick of their corner.
 constexpr Frame RESULTS_TO_STORE = infoButtons::YES;
 
-/// The first calendar second at which the tenth game's draw, in the store-bound story below, falls to the rate-it
-/// offer; the one before it falls to the interstitial.
+/// A calendar second, and so a seed, at which the tenth game's draw in the store-bound story below falls to the
+/// rate-it offer.
 constexpr int CLOCK_RATE_IT = 1800000002;
 
 /// A player who has finished the lessons and played `played` games comes back to the menu.
