@@ -14,7 +14,7 @@ add_custom_target(resources ALL DEPENDS ${copies})
 
 file(MAKE_DIRECTORY ${VORLAN_SHARE_DIR})
 if(VORLAN_BAKED_DIR)
-    foreach(folder images audio)
+    foreach(folder images audio icons)
         file(CREATE_LINK ${VORLAN_BAKED_DIR}/${folder} ${VORLAN_SHARE_DIR}/${folder} SYMBOLIC)
     endforeach()
 endif()

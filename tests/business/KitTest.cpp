@@ -1,9 +1,14 @@
+#include "engine/display/Sprite.h"
+#include "engine/display/Text.h"
 #include "sheets/infoButtons.h"
 #include "support/TestGame.h"
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace vorlan::test {
 namespace {
@@ -85,6 +90,31 @@ TEST(Message, NoticesShowOneAtATimeInOrderAndEachCompletesAfterItHasGone) {
     field.run(5000);
     EXPECT_EQ(done, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(field.game.message.isShowing());
+}
+
+TEST(Message, TheCoinsStandTenPointsLeftOfTheTextAndTheTickTwentyRightOfIt) {
+    TestGame field;
+    field.game.message.addMessage({.text = "a mission done", .numReward = 32});
+    field.run(1900);
+    std::map<std::string, Bounds> texts;
+    std::vector<Bounds> sprites;
+    const std::function<void(const Group&)> walk = [&](const Group& group) {
+        for (std::size_t k = 0; k < group.numChildren(); ++k) {
+            const DisplayObject& child = group.child(k);
+            if (const auto* text = dynamic_cast<const Text*>(&child)) texts[text->text()] = text->stageBounds();
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&child)) sprites.push_back(sprite->stageBounds());
+            if (const auto* inner = dynamic_cast<const Group*>(&child)) walk(*inner);
+        }
+    };
+    walk(field.engine.systemLayer());
+    ASSERT_TRUE(texts.contains("a mission done") && texts.contains(" +32"));
+    ASSERT_EQ(sprites.size(), 2U);
+    const Bounds words = texts["a mission done"];
+    const Bounds& tick = sprites[0];
+    const Bounds& coin = sprites[1];
+    EXPECT_NEAR(texts[" +32"].xMax, coin.xMin, 0.01);
+    EXPECT_NEAR(coin.xMax, words.xMin - 10, 0.01);
+    EXPECT_NEAR(tick.centre().x, words.xMax + 20, 0.01);
 }
 
 TEST(Message, AStayOfZeroIsNoStay) {

@@ -74,6 +74,17 @@ TEST(Drive, WritesABoxKeyAndReadsItBack) {
 namespace vorlan::test {
 namespace {
 
+TEST(Drive, WritesARecordOfATypedBoxIntoTheGamesOwnRecordsAndRefusesOneItCannotRead) {
+    const std::string assist =
+        R"({"i": 9, "k": 1, "l": "doublePowerup", "m": 1, "n": 0, "o": 9, "p": 1000, "t": 99, "v": 3})";
+    const auto replies =
+        drive("wait 100\nbox store 9 " + assist + "\nbox store 9 {\"v\": \"lots\"}\nwait 100\nbox store\n");
+    ASSERT_EQ(replies.size(), 5U);
+    EXPECT_EQ(nlohmann::json::parse(replies[1])["ok"], true);
+    EXPECT_EQ(nlohmann::json::parse(replies[2])["ok"], false);
+    EXPECT_EQ(nlohmann::json::parse(replies[4])["box"]["9"]["v"], 3);
+}
+
 TEST(Drive, ReadsAndSetsTheCoinBalance) {
     const auto replies = drive("wait 100\ncash\ncash 1234\ncash\n");
     ASSERT_EQ(replies.size(), 4U);

@@ -6,7 +6,6 @@
 #include "vorlan/persistence/Persistence.h"
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 

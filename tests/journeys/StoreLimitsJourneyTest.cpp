@@ -1,11 +1,7 @@
 #include "Journey.h"
 
-#include "app/GameApp.h"
-#include "vorlan/business/Game.h"
-#include "vorlan/persistence/Persistence.h"
-#include "vorlan/persistence/StoreItem.h"
-
 #include "sheets/infoButtons.h"
+#include "vorlan/persistence/StoreItem.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +16,22 @@ constexpr double LIST_BOTTOM = 245;
 /// A tile stands this far under its label.
 constexpr double LABEL_TO_TILE = 36;
 
-/// A player back at the menu with every good unlocked, `cash` coins, and the store seen before. The goods are set
-/// on the game's own records: the headless game's box command cannot write a box that the game reads as records.
-void comeBackToTheStore(Journey& journey, std::int64_t cash, const std::function<void(StoreItem&)>& change = {}) {
+/// A player back at the menu with every good unlocked (unless `change` locks it again), `cash` coins, and the store
+/// seen before.
+void comeBackToTheStore(Journey& journey, std::int64_t cash, const std::function<void(Json&)>& change = {}) {
     journey.say("wait 100");
     journey.say("box profile userName \"Ada\"");
     journey.say("box profile nCurrentHowToPlayID 6");
     journey.say("box profile isSeenHelpStore true");
-    journey.restart();
-    ASSERT_TRUE(journey.waitUntil([&] { return journey.find("Last score").has_value(); }, 10000)) << journey.describe();
-    Persistence& data = journey.game().app().game().controller.getData();
-    for (int id = 1; id <= NUM_STORE_ITEMS; ++id) {
-        StoreItem& item = data.getStore(std::to_string(id));
-        item.k = 0;
-        if (change) change(item);
-        data.setStore(std::to_string(id), item);
+    Json store = journey.say("box store")["box"];
+    for (auto& [id, record] : store.items()) {
+        record["k"] = 0;
+        if (change) change(record);
+        journey.say("box store " + id + " " + record.dump());
     }
     journey.say("cash " + std::to_string(cash));
+    journey.restart();
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.find("Last score").has_value(); }, 10000)) << journey.describe();
     journey.tapFrame(infoButtons::STORE);
     ASSERT_TRUE(journey.waitForScene("Store")) << journey.describe();
     journey.wait(500);
@@ -73,8 +68,8 @@ std::int64_t cash(Journey& journey) {
 TEST(StoreLimitsJourney, EveryGoodSellsUpToItsLimitForItsPricesAndNotOneMore) {
     Journey journey;
     // Each stack starts two purchases short of its limit, so that the table stays short.
-    comeBackToTheStore(journey, 2000000, [](StoreItem& item) {
-        if (!item.isUpgrade()) item.v = item.t - item.m - 1;
+    comeBackToTheStore(journey, 2000000, [](Json& record) {
+        if (record["i"].get<int>() > LAST_UPGRADE) record["v"] = record["t"].get<int>() - record["m"].get<int>() - 1;
     });
     const Json before = journey.say("box store")["box"];
     for (int id = 1; id <= NUM_STORE_ITEMS; ++id) {
@@ -110,7 +105,8 @@ TEST(StoreLimitsJourney, EveryGoodSellsUpToItsLimitForItsPricesAndNotOneMore) {
 TEST(StoreLimitsJourney, NoBurstOfPressesAndDragsSpendsCoinsThatAreNotThere) {
     Journey journey;
     // The last goods stay locked, so that their unlock alerts are pressed too.
-    comeBackToTheStore(journey, 3200, [](StoreItem& item) { item.k = item.i >= STORE_JUMP2 ? 1 : 0; });
+    comeBackToTheStore(journey, 3200,
+                       [](Json& record) { record["k"] = record["i"].get<int>() >= STORE_JUMP2 ? 1 : 0; });
     std::mt19937 random(7);
     std::uniform_real_distribution<double> x(30, 450);
     // Everywhere but the two corner buttons below the list, which leave the store.

@@ -38,6 +38,13 @@ std::vector<std::string> blanksOf(const std::string& text) {
     return found;
 }
 
+// The store items' labels in id order; the assists, items 9 to 18, also have a description.
+const std::vector<std::string_view> TBL_GOOD_LABELS{
+    "shield",      "health",     "hole",        "slow",          "zandrel",
+    "shot",        "planet",     "continue",    "doublePowerup", "doubleResistence",
+    "doubleCoins", "halfPlanet", "multiplier2", "multiplier4",   "jump2",
+    "jump3",       "jump4",      "jump5"};
+
 TEST(TextKeys, EveryLanguageFileHoldsExactlyTheKeysOfTheGame) {
     const std::set<std::string> wanted(TBL_TEXT_KEYS.begin(), TBL_TEXT_KEYS.end());
     EXPECT_EQ(wanted.size(), TBL_TEXT_KEYS.size()) << "a key is listed twice";
@@ -66,6 +73,16 @@ TEST(TextKeys, EveryLanguageLeavesTheBlanksThatEnglishLeaves) {
             EXPECT_EQ(blanksOf(file[name].get<std::string>()), blanksOf(english[name].get<std::string>()))
                 << code << ": " << key;
         }
+    }
+}
+
+TEST(TextKeys, FrenchKeepsItsHighPunctuationOnTheLineOfItsWord) {
+    // French sets a blank before ! ? : ; and it must not break there, so it is a no-break space.
+    const auto french = fileOf("fr");
+    ASSERT_TRUE(french.is_object());
+    static const std::regex looseBlank(" [!?:;]");
+    for (const auto& [key, text] : french.items()) {
+        EXPECT_FALSE(std::regex_search(text.get<std::string>(), looseBlank)) << key << ": " << text;
     }
 }
 
@@ -112,17 +129,29 @@ TEST(TextKeys, EveryComposedKeyIsListed) {
             EXPECT_TRUE(listed.contains(std::string(stem) + std::to_string(number))) << stem << number;
         }
     }
-    // The store items' labels in id order; the assists, items 9 to 18, also have a description.
-    const std::vector<std::string_view> labels{
-        "shield",      "health",     "hole",        "slow",          "zandrel",
-        "shot",        "planet",     "continue",    "doublePowerup", "doubleResistence",
-        "doubleCoins", "halfPlanet", "multiplier2", "multiplier4",   "jump2",
-        "jump3",       "jump4",      "jump5"};
-    for (std::size_t id = 1; id <= labels.size(); ++id) {
-        const std::string label(labels[id - 1]);
+    for (std::size_t id = 1; id <= TBL_GOOD_LABELS.size(); ++id) {
+        const std::string label(TBL_GOOD_LABELS[id - 1]);
         EXPECT_TRUE(listed.contains(label)) << label;
         if (id >= 9) {
             EXPECT_TRUE(listed.contains(label + "Description")) << label;
+        }
+    }
+}
+
+TEST(TextKeys, TheHelpPageOfEachGoodOpensWithTheNameTheStoreGivesIt) {
+    // Pages 4 to 21 explain the goods 1 to 18: "name: what it does", the name as the store's tile shows it. The colon
+    // may be the full-width one, and French sets a no-break space before it.
+    const auto headOf = [](const std::string& page) {
+        std::string head = page.substr(0, std::min(page.find(':'), page.find("\uFF1A")));
+        if (head.ends_with("\u00A0")) head.resize(head.size() - std::string_view("\u00A0").size());
+        return head;
+    };
+    for (std::string_view code : I18N::LANGUAGES) {
+        const auto file = fileOf(code);
+        ASSERT_TRUE(file.is_object()) << code;
+        for (std::size_t id = 1; id <= TBL_GOOD_LABELS.size(); ++id) {
+            const std::string page = file.value("help" + std::to_string(id + 3), "");
+            EXPECT_EQ(headOf(page), file.value(std::string(TBL_GOOD_LABELS[id - 1]), "")) << code << ": " << page;
         }
     }
 }

@@ -4,7 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "lib/Countries.h"
+#include "lib/I18N.h"
+#include "support/Folders.h"
 
 namespace vorlan::test {
 
@@ -84,6 +90,21 @@ TEST_F(PangoText, DrawsEveryScriptOfTheGameWithoutAMissingGlyph) {
         EXPECT_EQ(text().inspect(words, style).unknownGlyphs, 0) << words;
         const TextPicture picture = text().render(words, style, 1);
         EXPECT_TRUE(std::any_of(picture.rgba.begin(), picture.rgba.end(), [](auto byte) { return byte > 0; })) << words;
+    }
+}
+
+TEST_F(PangoText, DrawsEveryTextOfEveryLanguageAndEveryCountrysOwnNameWithoutAMissingGlyph) {
+    const TextStyle style{.size = 14};
+    for (std::string_view code : I18N::LANGUAGES) {
+        std::ifstream file(test::shareDir() / I18N::pathOf(code), std::ios::binary);
+        const auto texts = nlohmann::json::parse(file, nullptr, false);
+        ASSERT_TRUE(texts.is_object()) << code;
+        for (const auto& [key, words] : texts.items()) {
+            EXPECT_EQ(text().inspect(words.get<std::string>(), style).unknownGlyphs, 0) << code << ": " << key;
+        }
+    }
+    for (const CountryRecord& country : Countries::getAllCountries()) {
+        EXPECT_EQ(text().inspect(country.nameOriginal, style).unknownGlyphs, 0) << country.code;
     }
 }
 

@@ -19,20 +19,59 @@ TEST(DottedLeader, RepeatsAWholeNumberOfDotsInProportionToTheGap) {
     }
 }
 
-TEST(PositionTicker, TurnsThroughTheFourTypesAndNamesAnUnrankedPlayer) {
+TEST(PositionTicker, MovesOnAsATurnBeginsAndNamesAnUnrankedPlayer) {
     MenuGame field;
-    PositionTicker ticker(field.game, field.root, 12, 11);
+    PositionTicker ticker(field.game, field.root, {});
+    EXPECT_EQ(ticker.title().text(), field.game.i18n.getString("rank1"));
+    EXPECT_EQ(ticker.value().text(), field.game.i18n.getString("connecting"));
     ticker.setPositions({PositionTicker::formatPosition(1234), "0º", PositionTicker::formatPosition(7), "x"});
     EXPECT_EQ(PositionTicker::formatPosition(1234), "1,234º");
+    ticker.showCurrent();
+    EXPECT_EQ(ticker.value().text(), " 1,234º");
+
+    // A touch during the fade already belongs to the next list; its texts change once the ticker is out of sight.
+    ticker.rotate();
+    EXPECT_EQ(ticker.type(), 2);
+    EXPECT_EQ(ticker.value().text(), " 1,234º");
+    field.run(600);
+    EXPECT_EQ(ticker.title().text(), " " + field.game.i18n.getString("rank2"));
+    EXPECT_EQ(ticker.value().text(), field.game.i18n.getString("none"));
+    EXPECT_DOUBLE_EQ(ticker.group().alpha, 1);
+
     std::vector<int> types;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         ticker.rotate();
-        field.run(600);
         types.push_back(ticker.type());
     }
-    EXPECT_EQ(types, (std::vector<int>{2, 3, 4, 1, 2}));
-    auto& value = dynamic_cast<Text&>(ticker.group().child(1));
-    EXPECT_EQ(value.text(), field.game.i18n.getString("none"));
+    EXPECT_EQ(types, (std::vector<int>{3, 4, 1, 2}));
+}
+
+TEST(PositionTicker, SetsALongTextSmallerToItsWidthAndAShortOneAtItsSize) {
+    MenuGame field;
+    PositionTicker ticker(field.game, field.root, {.maxWidth = 40});
+    ticker.setPositions({"a message far longer than the ticker", PositionTicker::formatPosition(3), "", ""});
+    ticker.showCurrent();
+    EXPECT_LE(ticker.value().stageBounds().width(), 40.01);
+    EXPECT_LT(ticker.value().xScale, 1);
+    ticker.rotate();
+    field.run(600);
+    EXPECT_DOUBLE_EQ(ticker.value().xScale, 1);
+}
+
+TEST(PositionTicker, TurnsOnItsPeriodUntilStopped) {
+    MenuGame field;
+    PositionTicker ticker(field.game, field.root, {});
+    ticker.start(4500ms, 7000ms);
+    field.run(4400);
+    EXPECT_EQ(ticker.type(), 1);
+    field.run(200);
+    EXPECT_EQ(ticker.type(), 2);
+    field.run(7400);
+    EXPECT_EQ(ticker.type(), 3);
+    ticker.stop();
+    field.run(20000);
+    EXPECT_EQ(ticker.type(), 3);
+    EXPECT_EQ(ticker.title().text(), " " + field.game.i18n.getString("rank3"));
 }
 
 }  // namespace

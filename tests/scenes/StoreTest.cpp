@@ -1,4 +1,5 @@
 #include "MenuGame.h"
+#include "engine/display/Text.h"
 #include "engine/widgets/ScrollView.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
@@ -95,6 +96,29 @@ TEST(Store, APurchaseIsSavedAndCountsTheCoinBoxDown) {
     field.game.frame();
     EXPECT_FALSE(field.game.boxes.hasPending());
     EXPECT_EQ(field.game.data().getStore("1").v, tile.item().v);
+}
+
+TEST(Store, TheVideoOfferStandsClearOfTheBalanceHoweverLongItGrows) {
+    for (std::int64_t cash : {0, 12'345, 100'000'000}) {
+        StoreField field(cash);
+        field.game.frame();
+        // The offer's amount is the text of the coins a video pays, in the top band beside the balance.
+        const Text* amount = nullptr;
+        const std::function<void(const Group&)> find = [&](const Group& group) {
+            for (std::size_t k = 0; k < group.numChildren(); ++k) {
+                const DisplayObject& child = group.child(k);
+                if (const auto* text = dynamic_cast<const Text*>(&child);
+                    text && text->text() == " 100" &&
+                    text->stageBounds().yMax < field.store->coinBox().text().stageBounds().yMax + 10) {
+                    amount = text;
+                }
+                if (const auto* inner = dynamic_cast<const Group*>(&child)) find(*inner);
+            }
+        };
+        find(field.store->view());
+        ASSERT_NE(amount, nullptr) << cash;
+        EXPECT_LT(amount->stageBounds().xMax, field.store->coinBox().text().stageBounds().xMin) << cash;
+    }
 }
 
 TEST(Store, ATapBuysAndADragOfMoreThanTenPointsOnlyScrolls) {

@@ -141,6 +141,7 @@ TEST(Boxes, RemoveABoxUnlessItIsSavedAgainInTheSameFrame) {
 struct CountingView final : BoxView {
     int value = 0;
     nlohmann::json toJson() const override { return {{"value", value}}; }
+    bool read(const std::string&, const nlohmann::json&) override { return false; }
 };
 
 TEST(Boxes, SaveABoxWithAViewAsItsViewHasIt) {

@@ -204,7 +204,8 @@ Json Drive::command(const std::string& line) {
             const auto value = nlohmann::json::parse(text, nullptr, false);
             if (value.is_discarded()) return failure("box " + name + " " + key + ": the value is not JSON");
             if (!box.toJson().is_object()) return failure("box " + name + " is not an object");
-            box.set(key, value);
+            if (!box.load(key, value))
+                return failure("box " + name + " " + key + ": the value is no record of that box");
             box.save();
             return {{"ok", true}};
         }

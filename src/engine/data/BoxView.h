@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace vorlan {
 
 /// A typed reading of one box's content, such as its records as structs. It is kept with the box, so every holder
@@ -13,6 +15,10 @@ public:
 
     /// The whole content of the box, as it is to be saved.
     virtual nlohmann::json toJson() const = 0;
+
+    /// Takes the value of one key as if it had been read from storage, such as one written from outside the game;
+    /// false, changing nothing, when the value is no record of this view.
+    virtual bool read(const std::string& key, const nlohmann::json& value) = 0;
 };
 
 }  // namespace vorlan

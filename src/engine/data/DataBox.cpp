@@ -25,6 +25,12 @@ void DataBox::set(std::string_view key, nlohmann::json value) {
     content_[std::string(key)] = std::move(value);
 }
 
+bool DataBox::load(std::string_view key, nlohmann::json value) {
+    if (view_) return view_->read(std::string(key), value);
+    set(key, std::move(value));
+    return true;
+}
+
 void DataBox::erase(std::string_view key) {
     content_.erase(std::string(key));
 }

@@ -36,6 +36,9 @@ public:
     const nlohmann::json& get(std::string_view key) const;
     bool has(std::string_view key) const;
     void set(std::string_view key, nlohmann::json value);
+    /// Writes `key` as storage would have given it: into the view, when the box has one, which takes only a value
+    /// it can read. Whether it was taken.
+    bool load(std::string_view key, nlohmann::json value);
     void erase(std::string_view key);
     /// In no fixed order.
     std::vector<std::string> keys() const;

@@ -66,7 +66,9 @@ void Message::show(MessageItem item) {
         {.y = hasText ? c.BOTTOM - 5 : c.BOTTOM - 12, .transition = easing::outBack, .time = 200ms});
 
     const double textWidth = hasText ? text_->width() : 0;
-    badge_->x = text_->x - textWidth / 2 - badge_->width() / 2 - 10;
+    // The badge's origin lies where its number meets its coin, so its centre is placed by its bounds.
+    const Bounds badge = badge_->localBounds();
+    badge_->x = text_->x - textWidth / 2 - badge.width() / 2 - 10 - badge.centre().x;
     badge_->xScale = badge_->yScale = 0.1;
     badge_->alpha = 0;
     badge_->isVisible = hasReward;

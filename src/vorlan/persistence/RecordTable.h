@@ -2,8 +2,10 @@
 
 #include "engine/data/BoxView.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vorlan {
@@ -21,6 +23,8 @@ template <class Record>
 class RecordTable final : public BoxView {
 public:
     std::map<std::string, std::shared_ptr<Record>> records;
+    /// How a stored record is read; nothing when it is damaged.
+    std::function<std::optional<Record>(const nlohmann::json&)> reader;
 
     Record* find(const std::string& key) const {
         const auto found = records.find(key);
@@ -36,6 +40,13 @@ public:
             slot = std::make_shared<Record>(record);
         }
         return *slot;
+    }
+
+    bool read(const std::string& key, const nlohmann::json& value) override {
+        const std::optional<Record> record = reader ? reader(value) : std::nullopt;
+        if (!record) return false;
+        put(key, *record);
+        return true;
     }
 
     nlohmann::json toJson() const override {

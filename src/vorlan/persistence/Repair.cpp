@@ -27,6 +27,7 @@ BoxRepair attach(DataBox& box, const std::vector<std::pair<std::string, Record>>
                  bool isFirstRun) {
     BoxRepair repair;
     auto table = std::make_unique<RecordTable<Record>>();
+    table->reader = read;
     const bool isEmpty = box.keys().empty();
     for (const auto& [key, fallback] : expected) {
         std::optional<Record> record = box.has(key) ? read(box.get(key)) : std::nullopt;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "SheetPainter.h"
 #include "sheets/infoAchievements.h"
 #include "sheets/infoButtons.h"
@@ -6,6 +8,7 @@
 #include "sheets/infoUtilUi.h"
 #include "ui/AchievementsPainter.h"
 #include "ui/ButtonsPainter.h"
+#include "ui/DesktopIconPainter.h"
 #include "ui/FlagsPainter.h"
 #include "ui/HelpPainter.h"
 #include "ui/ListMaskPainter.h"
@@ -25,6 +28,10 @@ void addInterfacePainters(PainterRegistry& painters) {
     painters.add({"images/ui/scnListMask.png", ListMaskPainter::BOX}, std::make_unique<ListMaskPainter>());
     painters.add({"images/icon.png", {WindowIconPainter::SIZE, WindowIconPainter::SIZE}, false},
                  std::make_unique<WindowIconPainter>());
+    // The desktop's menu finds these where the icon theme expects them once they are installed.
+    for (int pixels : DesktopIconPainter::TBL_SIZES)
+        painters.add({fmt::format("icons/hicolor/{0}x{0}/apps/vorlan.png", pixels), {pixels, pixels}, false},
+                     std::make_unique<DesktopIconPainter>(pixels));
 }
 
 }  // namespace vorlan::bake

@@ -8,8 +8,9 @@
 
 namespace vorlan::bake {
 
-Image WindowIconPainter::paint(int) const {
-    Canvas canvas(SIZE, SIZE, 1);
+Image paintGameIcon(int scale) {
+    constexpr int SIZE = WindowIconPainter::SIZE;
+    Canvas canvas(SIZE * scale, SIZE * scale, scale);
     cairo_t* cr = canvas.cr();
     const double r = 44;
     const double edge = 6;
@@ -31,7 +32,7 @@ Image WindowIconPainter::paint(int) const {
     cairo_set_source_rgb(cr, 0.08, 0.04, 0.14);
     cairo_stroke(cr);
     Image icon = canvas.image();
-    over(icon, paintEmblem({SIZE, SIZE}, 236, 1));
+    over(icon, paintEmblem({SIZE, SIZE}, 236, scale));
     return icon;
 }
 

@@ -4,12 +4,16 @@
 
 namespace vorlan::bake {
 
-/// Paints the window's icon, 256 pixels square: the emblem on a tile of deep nebula colour.
+/// The game's icon, SIZE points square at `scale`: the emblem on a rounded tile of deep nebula colour. The window
+/// and the desktop's menu show the same drawing.
+Image paintGameIcon(int scale);
+
+/// Paints the window's icon, 256 pixels square.
 class WindowIconPainter : public PicturePainter {
 public:
     static constexpr int SIZE = 256;
     int version() const override { return 1; }
-    Image paint(int scale) const override;
+    Image paint(int) const override { return paintGameIcon(1); }
 };
 
 }  // namespace vorlan::bake

@@ -18,6 +18,7 @@
 #include "vorlan/business/Util.h"
 #include "vorlan/controller/scenes/challenge/Boss.h"
 #include "vorlan/controller/scenes/challenge/Bot.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/entities/Nebula.h"
 #include "vorlan/entities/PowerupKind.h"
 #include "vorlan/entities/Star.h"
@@ -215,11 +216,10 @@ void Challenge::buildArena() {
     pauseButton_ = &pause;
 
     shots_ = &view().add<Group>();
-    catcher_ = &view().add<Rect>(500, 350);
+    catcher_ = &touchArea(view(), 500, 350);
     catcher_->x = CENTRE.x;
     catcher_->y = CENTRE.y;
     catcher_->fillColor = BLACK;
-    catcher_->alpha = 0.01;
 }
 
 void Challenge::buildStar() {

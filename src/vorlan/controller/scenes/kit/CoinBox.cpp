@@ -19,22 +19,26 @@ constexpr double GAP = 2;
 
 }  // namespace
 
-CoinBox::CoinBox(Game& game, Group& parent) {
+CoinBox::CoinBox(Game& game, Group& parent, Look look) {
     group_ = &parent.add<Group>();
     coin_ = &group_->add<Sprite>(infoUtilUi::COIN);
-    coin_->xScale = coin_->yScale = COIN_SCALE;
+    coin_->xScale = coin_->yScale = look.coinScale;
     coin_->anchorX = 1;
     coin_->x = game.constants.RIGHT;
-    coin_->y = game.constants.TOP + coin_->height() * COIN_SCALE / 2;
-    text_ = &group_->add<Text>("", TextStyle{.size = 16, .color = COIN_YELLOW});
+    coin_->y = game.constants.TOP + coin_->height() * look.coinScale / 2;
+    text_ = &group_->add<Text>("", TextStyle{.size = look.textSize, .color = COIN_YELLOW});
     text_->anchorX = 1;
-    text_->x = coin_->x - coin_->width() * COIN_SCALE - GAP;
+    text_->x = coin_->x - coin_->width() * look.coinScale - GAP;
     text_->y = coin_->y;
     show(game.controller.getData().getCash());
 }
 
 void CoinBox::show(std::int64_t balance) {
     text_->setText(" " + formatNumber(balance));
+}
+
+double CoinBox::left() const {
+    return group_->x + text_->x - text_->width() * text_->xScale;
 }
 
 std::int64_t CoinBox::shown() const {

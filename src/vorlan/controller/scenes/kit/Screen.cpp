@@ -13,11 +13,18 @@ namespace vorlan {
 namespace {
 
 constexpr double COVER_MARGIN = 20;
+constexpr double TOUCH_ALPHA = 0.01;
 
 }  // namespace
 
 Point screenCentre(const Game& game) {
     return game.engine.stage().visibleArea().centre();
+}
+
+Rect& touchArea(Group& parent, double width, double height) {
+    auto& area = parent.add<Rect>(width, height);
+    area.alpha = TOUCH_ALPHA;
+    return area;
 }
 
 Rect& blackCover(Game& game, Group& parent, double alpha) {

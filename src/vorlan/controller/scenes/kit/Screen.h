@@ -21,6 +21,8 @@ public:
 
 /// The centre of the part of the play area that is on screen.
 Point screenCentre(const Game& game);
+/// An invisible rectangle that still takes touches: the renderer skips what is nearly transparent, input does not.
+Rect& touchArea(Group& parent, double width, double height);
 /// A rectangle over the whole visible area and beyond, in black at `alpha`, that takes touches so that nothing
 /// under it does.
 Rect& blackCover(Game& game, Group& parent, double alpha);

@@ -32,15 +32,15 @@ constexpr int PLAIN = 1;
 constexpr int NAME = 2;
 constexpr int HEADING = 3;
 
-/// What the game is and what it stands on: its makers, its art and sound, its libraries, its fonts and its data.
+/// What the game is and what it stands on: its makers, its art and sound, its libraries, its fonts and its data. The
+/// lines are names, joined by a middle dot, so that they read the same in every language.
 constexpr const char* MADE_BY = "The Vorlan developers";
-constexpr std::array<const char*, 2> ART_AND_SOUND{"Art painted in code with Cairo and librsvg",
-                                                   "Music and sounds played by FluidSynth"};
-constexpr std::array<const char*, 5> TOOLS{"SDL2 and OpenGL ES", "Pango and Cairo", "OpenAL Soft and libsndfile",
-                                           "SQLite and OpenSSL", "libcurl, fmt and nlohmann-json"};
+constexpr std::array<const char*, 2> ART_AND_SOUND{"Cairo · librsvg", "FluidSynth"};
+constexpr std::array<const char*, 5> TOOLS{"SDL2 · OpenGL ES", "Pango · Cairo", "OpenAL Soft · libsndfile",
+                                           "SQLite · OpenSSL", "libcurl · fmt · nlohmann-json"};
 constexpr const char* THANKS = "To our families and friends";
-constexpr std::array<const char*, 5> STANDING_ON{"The Play typeface", "The M PLUS 1 typeface", "WenQuanYi Micro Hei",
-                                                 "The Noto typefaces", "Debian iso-codes and Unicode CLDR"};
+constexpr std::array<const char*, 5> STANDING_ON{"Play", "M PLUS 1", "WenQuanYi Micro Hei", "Noto",
+                                                 "Debian iso-codes · Unicode CLDR"};
 constexpr const char* PROJECT_NAME = "Vorlan";
 
 constexpr double START_ABOVE_BOTTOM = 10;
@@ -65,11 +65,10 @@ void About::addLine(const std::string& text, int style, double gap) {
 void About::create(const std::any& params) {
     if (const auto* given = std::any_cast<AboutParams>(&params)) source_ = given->source;
     const Bounds visible = game_.engine.stage().visibleArea();
-    auto& catcher = view().add<Rect>(500, 300);
+    auto& catcher = touchArea(view(), 500, 300);
     catcher.anchorX = catcher.anchorY = 0;
     catcher.x = visible.xMin;
     catcher.y = visible.yMin;
-    catcher.alpha = 0.01;
     catcher.onTouch([this](const TouchEvent& event) {
         const bool isHeld = event.phase == TouchPhase::BEGAN || event.phase == TouchPhase::MOVED;
         game_.trt.timeScaleAll(isHeld ? FAST_SCALE : 1);

@@ -1,13 +1,11 @@
 #include "vorlan/controller/scenes/menus/AchievementJump.h"
 
 #include "engine/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/display/Text.h"
-#include "sheets/infoUtilUi.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/kit/PriceQuestion.h"
 #include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/kit/YesNo.h"
 #include "vorlan/persistence/Persistence.h"
@@ -17,10 +15,6 @@ namespace vorlan {
 namespace {
 
 constexpr double COVER_ALPHA = 0.95;
-constexpr Color YELLOW{1, 1, 0.2};
-/// The balance stands out here, where it decides what can be skipped.
-constexpr double COIN_BOX_SIZE = 26;
-constexpr double COIN_SCALE = 0.6;
 
 }  // namespace
 
@@ -32,22 +26,9 @@ void AchievementJump::create(const std::any& params) {
     if (const auto* given = std::any_cast<AchievementJumpParams>(&params)) params_ = *given;
     game_.globals_bntBackRelease = [this] { close(); };
     blackCover(game_, view(), COVER_ALPHA);
-    coinBox_ = std::make_unique<CoinBox>(game_, view());
-    coinBox_->text().setSize(COIN_BOX_SIZE);
+    coinBox_ = std::make_unique<CoinBox>(game_, view(), CoinBox::LARGE);
 
-    const Point centre = screenCentre(game_);
-    auto& line = view().add<Group>();
-    auto& question = line.add<Text>(game_.i18n.getString("achievementJumpDescription"), TextStyle{.size = 20});
-    auto& price = line.add<Text>(" " + formatNumber(params_.numPriceBuy), TextStyle{.size = 22, .color = YELLOW});
-    auto& coin = line.add<Sprite>(infoUtilUi::COIN);
-    auto& mark = line.add<Text>(" ?", TextStyle{.size = 16});
-    question.anchorX = price.anchorX = coin.anchorX = mark.anchorX = 0;
-    coin.xScale = coin.yScale = COIN_SCALE;
-    price.x = question.width();
-    coin.x = price.x + price.width() + 2;
-    mark.x = coin.x + coin.width() * COIN_SCALE;
-    line.x = centre.x - (mark.x + mark.width()) / 2;
-    line.y = centre.y - YesNo::QUESTION_RISE;
+    priceQuestion(game_, view(), game_.i18n.getString("achievementJumpDescription"), params_.numPriceBuy, " ?");
 
     dialog_ = std::make_unique<YesNo>(
         game_, view(), "", [this] { jump(); }, [this] { close(); });

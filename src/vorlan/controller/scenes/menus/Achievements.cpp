@@ -22,8 +22,6 @@ namespace vorlan {
 namespace {
 
 constexpr Color YELLOW{1, 1, 0.2};
-/// The balance stands out here, where it decides what can be skipped.
-constexpr double COIN_BOX_SIZE = 26;
 constexpr double LABEL_ALPHA = 0.4;
 constexpr double BAR_WIDTH = 80;
 constexpr double BAR_HEIGHT = 8;
@@ -50,8 +48,7 @@ void Achievements::create(const std::any&) {
     auto& background = view().add<Sprite>(infoScenario::SCREENS);
     background.x = centre.x;
     background.y = centre.y;
-    coinBox_ = std::make_unique<CoinBox>(game_, view());
-    coinBox_->text().setSize(COIN_BOX_SIZE);
+    coinBox_ = std::make_unique<CoinBox>(game_, view(), CoinBox::LARGE);
 
     const auto& current = game_.controller.getData().getProfile("tblMissionsCurrent");
     if (current.is_array() && !current.empty()) {

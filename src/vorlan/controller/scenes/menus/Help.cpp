@@ -11,6 +11,7 @@
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/kit/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlan {
@@ -19,6 +20,7 @@ namespace {
 
 constexpr double COVER_ALPHA = 0.97;
 constexpr double COUNTER_DROP = 45;
+constexpr double COUNTER_GAP = 3;
 constexpr Color COUNTER_GREY{0.3, 0.3, 0.3};
 constexpr Color FESTIVE_YELLOW{1, 1, 0.2};
 constexpr Ms PAGE_FADE = 250ms;
@@ -83,6 +85,8 @@ void Help::showPage(int page) {
 
     title_->setText(game_.i18n.getString("help" + std::to_string(id)));
     counter_->setText(count == 1 ? "" : " " + std::to_string(page) + " / " + std::to_string(count));
+    // A title that wraps onto a second line pushes the counter down rather than run into it.
+    counter_->y = std::max(game_.constants.TOP + COUNTER_DROP, title_->y + title_->height() + COUNTER_GAP);
 }
 
 void Help::buildFestive() {

@@ -2,24 +2,16 @@
 
 #include "engine/Engine.h"
 #include "engine/devices/Outside.h"
-#include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
-#include "sheets/infoUtilUi.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/business/Util.h"
+#include "vorlan/controller/scenes/kit/PriceQuestion.h"
 #include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/kit/YesNo.h"
 #include "vorlan/persistence/Persistence.h"
 
 namespace vorlan {
-
-namespace {
-
-constexpr Color REWARD_YELLOW{1, 1, 0.2};
-constexpr double COIN_SCALE = 0.6;
-
-}  // namespace
 
 RateIt::RateIt(Game& game) : game_(game) {}
 
@@ -38,18 +30,7 @@ void RateIt::create(const std::any& params) {
     title.x = centre.x;
     title.y = game_.constants.TOP;
 
-    // The message, the reward and its coin read as one centred line.
-    auto& line = view().add<Group>();
-    auto& message = line.add<Text>(game_.i18n.getString("rateitMessage"), TextStyle{.size = 20});
-    auto& reward = line.add<Text>(" " + formatNumber(NUM_REWARD), TextStyle{.size = 22, .color = REWARD_YELLOW});
-    auto& coin = line.add<Sprite>(infoUtilUi::COIN);
-    coin.xScale = coin.yScale = COIN_SCALE;
-    message.anchorX = reward.anchorX = coin.anchorX = 0;
-    reward.x = message.width();
-    coin.x = reward.x + reward.width() + 2;
-    const double width = coin.x + coin.width() * COIN_SCALE;
-    line.x = centre.x - width / 2;
-    line.y = centre.y - YesNo::QUESTION_RISE;
+    priceQuestion(game_, view(), game_.i18n.getString("rateitMessage"), NUM_REWARD);
 
     dialog_ = std::make_unique<YesNo>(
         game_, view(), "", [this] { accept(); }, [this] { goNextScene(); });

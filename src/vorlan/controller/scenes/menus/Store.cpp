@@ -14,6 +14,7 @@
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/menus/HelpParams.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
 #include "vorlan/controller/scenes/menus/UnlockParams.h"
@@ -41,8 +42,11 @@ constexpr int TILES_A_ROW = 4;
 constexpr double BAR_WIDTH = 2;
 constexpr Color COIN_YELLOW{1, 1, 0.2};
 constexpr double VIDEO_SCALE = 0.6;
-constexpr double VIDEO_GAP = 12;
-constexpr double VIDEO_BADGE_DROP = 15;
+constexpr double VIDEO_GAP = 90;
+/// From the video control's centre to where its texts meet.
+constexpr double VIDEO_TEXT_OFFSET = 22;
+/// The least room between the video's amount and the balance.
+constexpr double VIDEO_CLEARANCE = 4;
 constexpr Ms VIDEO_TEXT_WAIT = 200ms;
 constexpr Ms VIDEO_TEXT_FADE = 300ms;
 constexpr Ms UNLOCKED_HELP_WAIT = 50ms;
@@ -72,7 +76,7 @@ void Store::create(const std::any&) {
     buildList();
     count_ = std::make_unique<CountUp>(game_, view());
     coinBox_ = std::make_unique<CoinBox>(game_, view());
-    buildVideo();
+    buildVideo(title);
 
     Wgt& wgt = game_.wgt;
     auto& backButton = wgt.newButton(view(), {infoButtons::MENU, "back", [this](PushButton&) { back(); }});
@@ -165,34 +169,34 @@ void Store::onListTouch(const TouchEvent& event) {
     if (tile != nullptr && isTap) buy(*tile);
 }
 
-void Store::buildVideo() {
-    video_ = &game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
-    video_->xScale = video_->yScale = VIDEO_SCALE;
-    video_->y = coinBox_->text().y;
-    // What a video pays sits on the foot of its button, so the offer takes no more room than the button itself
-    // between the title and the balance.
+void Store::buildVideo(const Text& title) {
+    auto& video = game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
+    video.xScale = video.yScale = VIDEO_SCALE;
+    const double home = game_.constants.RIGHT - VIDEO_GAP - 30;
+    video.x = home;
+    video.y = game_.constants.TOP + 14;
     videoTexts_ = &view().add<Group>();
-    videoTexts_->y = video_->y + VIDEO_BADGE_DROP;
-    auto& plus = videoTexts_->add<Text>(" +", TextStyle{.size = 11, .color = COIN_YELLOW});
+    auto& plus = videoTexts_->add<Text>(" +", TextStyle{.size = 12, .color = COIN_YELLOW});
     auto& amount = videoTexts_->add<Text>(" " + formatNumber(Constants::NUM_COINS_REWARDED_VIDEO_AD),
-                                          TextStyle{.size = 11, .color = COIN_YELLOW});
-    plus.anchorX = 0;
+                                          TextStyle{.size = 12, .color = COIN_YELLOW});
+    plus.anchorX = 1;
     amount.anchorX = 0;
-    amount.x = plus.width();
-    const double width = amount.x + amount.width();
-    plus.x -= width / 2;
-    amount.x -= width / 2;
-    balanceProbe_ = &view().add<Text>("", coinBox_->text().style());
-    balanceProbe_->isVisible = false;
-    placeVideo(game_.controller.getData().getCash());
-}
-
-void Store::placeVideo(std::int64_t balance) {
-    // The offer keeps clear of the balance at the width it will have once counted, however many digits it grows.
-    balanceProbe_->setText(" " + formatNumber(balance));
-    const double balanceLeft = coinBox_->text().x - balanceProbe_->width();
-    video_->x = balanceLeft - VIDEO_GAP - video_->width() * VIDEO_SCALE / 2;
-    videoTexts_->x = video_->x;
+    videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
+    videoTexts_->y = video.y;
+    plus.x = 0;
+    amount.x = 0;
+    // A long balance pushes the control to the left, while it counts too; once it meets the title, the balance is
+    // set smaller instead.
+    const double leftmost = title.x + title.width() / 2 + VIDEO_CLEARANCE + video.width() * VIDEO_SCALE / 2;
+    game_.engine.onFrame(lifetime(), [this, &video, &amount, home, leftmost](double) {
+        Text& balance = coinBox_->text();
+        balance.xScale = balance.yScale = 1;
+        const double room = coinBox_->left() - VIDEO_CLEARANCE - amount.width() - VIDEO_TEXT_OFFSET;
+        video.x = std::max(leftmost, std::min(home, room));
+        videoTexts_->x = video.x + VIDEO_TEXT_OFFSET;
+        const double amountEnd = videoTexts_->x + amount.width() + VIDEO_CLEARANCE;
+        fitWidth(balance, coinBox_->group().x + balance.x - amountEnd);
+    });
 }
 
 void Store::watchVideo() {
@@ -287,10 +291,7 @@ void Store::showUnlockAlert(StoreTile& tile) {
 void Store::overlayEnded() {
     const std::int64_t balance = game_.controller.getData().getCash();
     const std::int64_t shown = coinBox_->shown();
-    if (shown != balance) {
-        countTo(balance, shown > balance ? 1 : -1);
-        placeVideo(balance);
-    }
+    if (shown != balance) countTo(balance, shown > balance ? 1 : -1);
     if (game_.engine.scenes().current() == this) game_.globals_bntBackRelease = [this] { back(); };
 }
 

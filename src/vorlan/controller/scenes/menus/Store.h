@@ -50,8 +50,7 @@ public:
 
 private:
     void buildList();
-    void buildVideo();
-    void placeVideo(std::int64_t balance);
+    void buildVideo(const Text& title);
     void onListTouch(const TouchEvent& event);
     void countTo(std::int64_t balance, int direction);
     void showUnlockAlert(StoreTile& tile);
@@ -66,10 +65,7 @@ private:
     Rect* bar_ = nullptr;
     std::unique_ptr<CoinBox> coinBox_;
     std::unique_ptr<CountUp> count_;
-    RockButton* video_ = nullptr;
     Group* videoTexts_ = nullptr;
-    /// Measures the balance as the coin box will show it once counted.
-    Text* balanceProbe_ = nullptr;
     StoreTile* marked_ = nullptr;
     bool isDrag_ = false;
     bool isLeaving_ = false;

@@ -11,6 +11,7 @@
 #include "vorlan/business/OverlayHost.h"
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/persistence/Persistence.h"
 
 #include <algorithm>
@@ -29,6 +30,9 @@ constexpr double AREA_HEIGHT = 140;
 constexpr double STRIP_HEIGHT = 46;
 /// The room left after the last slot of a shelf that is dragged.
 constexpr double END_MARGIN = 15;
+/// Where the chosen assist's name comes to rest, right of the picture, and what it keeps from the screen's edge.
+constexpr double NAME_REST = 30;
+constexpr double NAME_MARGIN = 8;
 /// A finger that moves this far on a slot drags the shelf instead of choosing.
 constexpr double DRAG_SLOP = 10;
 
@@ -215,9 +219,11 @@ void Assist::select(std::size_t index) {
     slot.texture->fillColor = grey(TINT_TAKEN);
 
     name_->setText(game_.i18n.getString(slot.item->l));
+    // Kept clear of the screen's right edge, where the longer names would end on a narrow screen.
+    fitWidth(*name_, game_.engine.stage().visibleArea().xMax - CENTRE.x - NAME_REST - NAME_MARGIN);
     name_->x = -150;
     name_->alpha = 0;
-    clock.transition(*name_).to({.x = 30, .alpha = 1, .transition = easing::outBack, .time = 500ms});
+    clock.transition(*name_).to({.x = NAME_REST, .alpha = 1, .transition = easing::outBack, .time = 500ms});
     description_->setText(game_.i18n.getString(slot.item->l + "Description"));
     description_->x = 150;
     description_->alpha = 0;

@@ -11,6 +11,9 @@
 #include "vorlan/business/PositionTexts.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
+#include "vorlan/controller/scenes/kit/PositionTicker.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Persistence.h"
@@ -22,6 +25,18 @@ constexpr Color BLACK{0, 0, 0, 1};
 constexpr Color YELLOW{1, 1, 0.2, 1};
 constexpr Ms SWAP_PERIOD = 7000ms;
 constexpr Ms FADE = 250ms;
+constexpr Ms FIRST_RANKING_TURN = 4500ms;
+constexpr double RANKING_X = -2;
+
+/// The three tickers along the bottom share one look: a black title over a yellow value.
+const PositionTicker::Look TICKER_LOOK{
+    .title = {.size = 12, .color = BLACK, .align = TextAlign::CENTER},
+    .value = {.size = 11, .color = YELLOW, .align = TextAlign::CENTER},
+    .titleY = -22,
+    .valueY = -8,
+    // The tickers stand some 95 points apart; a long text is set smaller rather than run into its neighbour.
+    .maxWidth = 88,
+};
 
 /// The flare that glints over the emblem: three frames of light, then a long rest on the last.
 std::vector<Sequence> flare() {
@@ -30,18 +45,10 @@ std::vector<Sequence> flare() {
     return {sequence};
 }
 
-/// An invisible area that still takes touches.
-Rect& touchArea(Group& parent, double width, double height) {
-    auto& area = parent.add<Rect>(width, height);
-    area.alpha = 0.01;
-    return area;
-}
-
 }  // namespace
 
 FrontMenu::FrontMenu(Game& game, GamePlay& scene, Group& view, Ms delay)
     : game_(game), scene_(scene), group_(&view.add<Group>()) {
-    for (auto& position : positions_) position = game_.i18n.getString("connecting");
     buildTickers(delay);
     title_ = &group_->add<Sprite>(infoUtilUi::TITLE);
     title_->x = 240;
@@ -62,17 +69,18 @@ FrontMenu::FrontMenu(Game& game, GamePlay& scene, Group& view, Ms delay)
 
 FrontMenu::~FrontMenu() {
     for (auto& timer : tickerTimers_) timer.cancel();
+    if (ranking_) ranking_->stop();
 }
 
-FrontMenu::Ticker& FrontMenu::makeTicker(double x, const std::string& title, const std::string& value) {
-    Ticker& ticker = x < -50 ? record_ : x > 50 ? missions_ : ranking_;
+void FrontMenu::makeTicker(Ticker& ticker, double x, const std::string& title, const std::string& value) {
     ticker.group = &tickers_->add<Group>();
     ticker.group->x = x;
-    ticker.title = &ticker.group->add<Text>(title, TextStyle{.size = 12, .color = BLACK, .align = TextAlign::CENTER});
-    ticker.title->y = -22;
-    ticker.value = &ticker.group->add<Text>(value, TextStyle{.size = 11, .color = YELLOW, .align = TextAlign::CENTER});
-    ticker.value->y = -8;
-    return ticker;
+    ticker.title = &ticker.group->add<Text>(title, TICKER_LOOK.title);
+    ticker.title->y = TICKER_LOOK.titleY;
+    ticker.value = &ticker.group->add<Text>(value, TICKER_LOOK.value);
+    ticker.value->y = TICKER_LOOK.valueY;
+    fitWidth(*ticker.title, TICKER_LOOK.maxWidth);
+    fitWidth(*ticker.value, TICKER_LOOK.maxWidth);
 }
 
 void FrontMenu::swap(Group& ticker, std::function<void()> change) {
@@ -93,9 +101,9 @@ void FrontMenu::buildTickers(Ms delay) {
 
     const std::string last = formatNumber(data.getDecryptedScoreLast());
     const std::string best = formatNumber(data.getDecryptedScore());
-    makeTicker(-95, game_.i18n.getString("lastFrontend"), last);
-    makeTicker(-2, game_.i18n.getString("rank1"), positions_[0]);
-    makeTicker(95, game_.i18n.getString("achievements"), "");
+    makeTicker(record_, -95, game_.i18n.getString("lastFrontend"), last);
+    buildRanking();
+    makeTicker(missions_, 95, game_.i18n.getString("achievements"), "");
 
     const AchievementsProgress progress = data.getAchievementsProgress();
     bar_ = &missions_.group->add<Group>();
@@ -113,6 +121,7 @@ void FrontMenu::buildTickers(Ms delay) {
     percent.anchorX = 0;
     percent.x = 6;
     missions_.value->setText(" " + std::to_string(progress.numQttUnlocked) + " / " + std::to_string(progress.numQttT));
+    fitWidth(*missions_.value, TICKER_LOOK.maxWidth);
     missions_.value->isVisible = false;
 
     tickerTimers_[0] = game_.engine.timers().after(4000ms, lifetime_, [this, last, best] {
@@ -121,6 +130,8 @@ void FrontMenu::buildTickers(Ms delay) {
                 isShowingLast_ = !isShowingLast_;
                 record_.title->setText(game_.i18n.getString(isShowingLast_ ? "lastFrontend" : "bestFrontend"));
                 record_.value->setText(isShowingLast_ ? last : best);
+                fitWidth(*record_.title, TICKER_LOOK.maxWidth);
+                fitWidth(*record_.value, TICKER_LOOK.maxWidth);
             });
         };
         swapRecord();
@@ -138,37 +149,10 @@ void FrontMenu::buildTickers(Ms delay) {
         tickerTimers_[1] =
             game_.engine.timers().every(SWAP_PERIOD, 0, lifetime_, [swapMissions](int) { swapMissions(); });
     });
-    tickerTimers_[2] = game_.engine.timers().after(4500ms, lifetime_, [this] {
-        const auto rotate = [this] {
-            rankingType_ = rankingType_ % 4 + 1;
-            swap(*ranking_.group, [this] {
-                const std::string& position = positions_[std::size_t(rankingType_ - 1)];
-                ranking_.title->setText(" " + game_.i18n.getString("rank" + std::to_string(rankingType_)));
-                ranking_.value->setText(position == "0º" ? game_.i18n.getString("none") : " " + position);
-            });
-        };
-        rotate();
-        tickerTimers_[2] = game_.engine.timers().every(SWAP_PERIOD, 0, lifetime_, [rotate](int) { rotate(); });
-    });
-
-    game_.ranking.getRanking(
-        [this, alive = lifetime_.watch()](const RankingAnswer& answer) {
-            if (!alive.isAlive()) return;
-            auto read = positionTexts(answer.response, game_.i18n);
-            // A failure shows at the ticker's next turn; ranks show at once.
-            if (read.isRead) {
-                showPositions(read.texts);
-            } else {
-                positions_ = read.texts;
-            }
-        },
-        {.type = rankingType_, .positions = true});
-
-    for (Ticker* ticker : {&missions_, &ranking_}) {
-        auto& area = touchArea(*ticker->group, std::max(10.0, ticker->title->width() - 20), 60);
+    const auto addTouchArea = [this](Group& ticker, const Text& title, bool isMissions) {
+        auto& area = touchArea(ticker, std::max(10.0, title.width() * title.xScale - 20), 60);
         area.anchorY = 0;
         area.y = -40;
-        const bool isMissions = ticker == &missions_;
         area.onTouch([this, isMissions](const TouchEvent& event) {
             if (event.phase != TouchPhase::ENDED || isLeaving_) return true;
             game_.playSound(SoundId::BUTTON);
@@ -176,18 +160,28 @@ void FrontMenu::buildTickers(Ms delay) {
             if (isMissions) {
                 leave(scene::ACHIEVEMENTS);
             } else {
-                leave(scene::RANKING, rankingType_);
+                leave(scene::RANKING, ranking_->type());
             }
             return true;
         });
-    }
+    };
+    addTouchArea(*missions_.group, *missions_.title, true);
+    addTouchArea(ranking_->group(), ranking_->title(), false);
 }
 
-void FrontMenu::showPositions(const std::array<std::string, 4>& texts) {
-    positions_ = texts;
-    const std::string& position = positions_[std::size_t(rankingType_ - 1)];
-    ranking_.title->setText(" " + game_.i18n.getString("rank" + std::to_string(rankingType_)));
-    ranking_.value->setText(position == "0º" ? game_.i18n.getString("none") : " " + position);
+void FrontMenu::buildRanking() {
+    ranking_ = std::make_unique<PositionTicker>(game_, *tickers_, TICKER_LOOK);
+    ranking_->group().x = RANKING_X;
+    ranking_->start(FIRST_RANKING_TURN, SWAP_PERIOD);
+    game_.ranking.getRanking(
+        [this, alive = lifetime_.watch()](const RankingAnswer& answer) {
+            if (!alive.isAlive()) return;
+            const auto read = positionTexts(answer.response, game_.i18n);
+            ranking_->setPositions(read.texts);
+            // A failure shows at the ticker's next turn; ranks show at once.
+            if (read.isRead) ranking_->showCurrent();
+        },
+        {.type = ranking_->type(), .positions = true});
 }
 
 void FrontMenu::buildEmblem(Ms delay) {
@@ -308,6 +302,7 @@ void FrontMenu::play() {
             {.xScale = 0.1, .yScale = 0.1, .alpha = 0, .transition = easing::inElastic, .time = 600ms});
     }
     for (auto& timer : tickerTimers_) timer.cancel();
+    ranking_->stop();
     for (auto& turn : emblemTurns_) turn.cancel();
     logoWait_.cancel();
     game_.engine.transition(*tickers_).to({.alpha = 0, .time = 400ms});

@@ -5,6 +5,7 @@
 #include "engine/time/Timers.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace vorlan {
@@ -12,6 +13,7 @@ namespace vorlan {
 class Game;
 class GamePlay;
 class Group;
+class PositionTicker;
 class RockButton;
 class Sprite;
 class Text;
@@ -27,9 +29,6 @@ public:
 
     Group& group() const { return *group_; }
 
-    /// The ranking positions have come; `texts` are ready to show for the four rankings.
-    void showPositions(const std::array<std::string, 4>& texts);
-
 private:
     struct Ticker {
         Group* group = nullptr;
@@ -40,7 +39,8 @@ private:
     void buildTickers(Ms delay);
     void buildEmblem(Ms delay);
     void buildCorners(Ms delay);
-    Ticker& makeTicker(double x, const std::string& title, const std::string& value);
+    void makeTicker(Ticker& ticker, double x, const std::string& title, const std::string& value);
+    void buildRanking();
     /// Fades a ticker out, changes it and fades it in.
     void swap(Group& ticker, std::function<void()> change);
     void rotateLogo(Ms wait);
@@ -53,7 +53,7 @@ private:
     Group* group_;
     Group* tickers_ = nullptr;
     Ticker record_;
-    Ticker ranking_;
+    std::unique_ptr<PositionTicker> ranking_;
     Ticker missions_;
     Group* bar_ = nullptr;
     Text* count_ = nullptr;
@@ -64,7 +64,7 @@ private:
     Sprite* layerB_ = nullptr;
     Group* badge_ = nullptr;
     RockButton* playButton_ = nullptr;
-    std::array<TimerHandle, 3> tickerTimers_;
+    std::array<TimerHandle, 2> tickerTimers_;
     std::array<ChainHandle, 3> emblemTurns_;
     ChainHandle logoWait_;
     ChainHandle badgePop_;
@@ -72,8 +72,6 @@ private:
     bool isShowingBar_ = true;
     bool isEmblemListening_ = false;
     bool isLeaving_ = false;
-    int rankingType_ = 1;
-    std::array<std::string, 4> positions_;
 };
 
 }  // namespace vorlan

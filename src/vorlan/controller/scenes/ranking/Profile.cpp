@@ -12,6 +12,8 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/scenes/boot/LoadingGameIn.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/FitWidth.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/ranking/ProfileName.h"
 #include "vorlan/controller/scenes/ranking/Ranking.h"
 #include "vorlan/persistence/Persistence.h"
@@ -27,6 +29,7 @@ constexpr double FIELD_HEIGHT = 25;
 constexpr double FIELD_RISE = 60;
 constexpr double COUNTRY_DROP = 65;
 constexpr double NAME_GAP = 9;
+constexpr double NAME_MARGIN = 6;
 constexpr double LIST_ROW = 28;
 constexpr double BAND_WIDTH = 500;
 constexpr Ms BLINK = 2000ms;
@@ -53,6 +56,10 @@ void addFlagWithNames(Game& game, Group& parent, const CountryRecord& country, d
     auto& right = parent.add<Text>(native, TextStyle{.size = size, .color = color});
     right.anchorX = 0;
     right.x = NAME_GAP;
+    // The longest names would run off the screen on either side of the flag.
+    const double room = game.engine.stage().visibleArea().width() / 2 - NAME_GAP - NAME_MARGIN;
+    fitWidth(left, room);
+    fitWidth(right, room);
 }
 
 Rect& addBand(Game& game, Group& parent, Color color, Ms period) {
@@ -133,9 +140,8 @@ void Profile::buildCountry() {
     countryBlock_ = &view().add<Group>();
     countryBlock_->x = area.centre().x;
     countryBlock_->y = area.centre().y + COUNTRY_DROP;
-    auto& touch = countryBlock_->add<Rect>(250, 80);
+    auto& touch = touchArea(*countryBlock_, 250, 80);
     touch.fillColor = isOverBoot() ? Color{1, 1, 1, 1} : BLACK;
-    touch.alpha = 0.01;
     auto& title = countryBlock_->add<Text>(game_.i18n.getString("countryInformation"),
                                            TextStyle{.size = 18, .color = {1, 1, 1, 1}, .align = TextAlign::CENTER});
     title.y = -22;
@@ -196,8 +202,7 @@ void Profile::openList() {
     for (std::size_t k = 0; k < countries.size(); ++k) {
         auto& row = list_->add<Group>();
         row.y = LIST_ROW * static_cast<double>(k);
-        auto& touch = row.add<Rect>(BAND_WIDTH, LIST_ROW);
-        touch.alpha = 0.01;
+        touchArea(row, BAND_WIDTH, LIST_ROW);
         addFlagWithNames(game_, row, countries[k], 10, HALF_GREY);
         const int rowNumber = static_cast<int>(k) + 1;
         if (countries[k].code == country_.code) addBand(game_, row, bandColor, BLINK);

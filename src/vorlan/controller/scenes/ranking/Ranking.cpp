@@ -12,6 +12,7 @@
 #include "sheets/infoUtilUi.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/DottedLeader.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/RankingReply.h"
 
@@ -35,6 +36,8 @@ constexpr Ms PANEL_STAY = 15000ms;
 constexpr Ms FADE = 300ms;
 constexpr Ms BLINK = 2000ms;
 constexpr double BUTTON_GAP = 40;
+/// A message wraps clear of the column of type buttons on the right.
+constexpr double MESSAGE_WIDTH = 340;
 
 /// The type buttons from top to bottom, for the lists 1 to 4.
 constexpr std::array<Frame, 4> TBL_TYPE_BUTTONS{infoButtons::RANK_TODAY, infoButtons::RANK_WEEK,
@@ -42,13 +45,6 @@ constexpr std::array<Frame, 4> TBL_TYPE_BUTTONS{infoButtons::RANK_TODAY, infoBut
 
 /// Fades of the screen's parts, so a new request can stop what is still running.
 enum Fade : std::size_t { TITLE, SUBTITLE, BAND, DIM, LIST };
-
-/// The dots between a name and its score: ". " for each 1/0.165 points of the gap.
-std::string dotLeader(double gap) {
-    std::string leader;
-    for (int k = 0; k < static_cast<int>(std::floor(gap * LEADER_FACTOR)); ++k) leader += ". ";
-    return leader;
-}
 
 /// The icon of a run's assist: store item 8 or 9 to 18; none for anything else.
 std::optional<Frame> assistIcon(int assist) {
@@ -250,8 +246,8 @@ void Ranking::onRankingReply(const RankingAnswer& answer) {
 void Ranking::showMessage(const std::string& text) {
     const Bounds area = game_.engine.stage().visibleArea();
     list_->y = 0;
-    auto& message =
-        list_->add<Text>(text, TextStyle{.size = 15, .color = WHITE, .width = 400, .align = TextAlign::CENTER});
+    auto& message = list_->add<Text>(
+        text, TextStyle{.size = 15, .color = WHITE, .width = MESSAGE_WIDTH, .align = TextAlign::CENTER});
     message.y = area.centre().y;
 }
 
@@ -331,8 +327,8 @@ void Ranking::drawRankingRow(const RankingRow& row, double y) {
             tappable.push_back(&sprite);
         }
         const double nameEnd = name.x + name.width();
-        auto& leader =
-            group.add<Text>(dotLeader(score.x - score.width() - nameEnd), TextStyle{.size = 10, .color = WHITE});
+        auto& leader = group.add<Text>(dottedLeader(score.x - score.width() - nameEnd, LEADER_FACTOR),
+                                       TextStyle{.size = 10, .color = WHITE});
         leader.anchorX = 0;
         leader.x = nameEnd;
         leader.alpha = 0.4;

@@ -13,6 +13,9 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/kit/DottedLeader.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/results/RankingBox.h"
 #include "vorlan/persistence/Checks.h"
 #include "vorlan/persistence/Persistence.h"
@@ -57,14 +60,6 @@ bool isRecord(const RunStats& stats, const char* name) {
     return found != stats.end() && found->second && found->second->b;
 }
 
-/// ". " for each 1/0.18 points left between a row's label and its value, which span 200 points.
-std::string dotLeader(double labelWidth, double valueWidth) {
-    std::string leader;
-    const int count = static_cast<int>(std::floor((2 * ROW_HALF - labelWidth - valueWidth) * LEADER_FACTOR));
-    for (int k = 0; k < count; ++k) leader += ". ";
-    return leader;
-}
-
 /// A label at the row's left end, a value at its right end and the leader between; the value is returned.
 Text& buildRow(Game& game, Group& row, const std::string& label, const std::string& value, double leaderAlpha,
                Color valueColor) {
@@ -74,7 +69,8 @@ Text& buildRow(Game& game, Group& row, const std::string& label, const std::stri
     auto& number = row.add<Text>(value, TextStyle{.size = 14, .color = valueColor});
     number.anchorX = 1;
     number.x = ROW_HALF;
-    auto& leader = row.add<Text>(dotLeader(name.width(), number.width()), TextStyle{.size = 12, .color = WHITE});
+    auto& leader = row.add<Text>(dottedLeader(2 * ROW_HALF - name.width() - number.width(), LEADER_FACTOR),
+                                 TextStyle{.size = 12, .color = WHITE});
     leader.anchorX = 0;
     leader.x = name.x + name.width();
     leader.alpha = leaderAlpha;
@@ -119,10 +115,9 @@ void GamePlayResults::create(const std::any& params) {
 
     const Bounds area = game_.engine.stage().visibleArea();
     // Straight in the view, not in a group of its own: the touch that removes it must go on to what lies beneath.
-    skip_ = &view.add<Rect>(area.width(), area.height());
+    skip_ = &touchArea(view, area.width(), area.height());
     skip_->x = area.centre().x;
     skip_->y = area.centre().y;
-    skip_->alpha = 0.01;
     skip_->fillColor = {0, 0, 0, 1};
     skip_->onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ENDED && skip_ != nullptr) finishTally(false);
@@ -132,7 +127,6 @@ void GamePlayResults::create(const std::any& params) {
 
 void GamePlayResults::buildTally(Group& view) {
     const Bounds area = game_.engine.stage().visibleArea();
-    const Constants& c = game_.constants;
     auto watch = tally_.watch();
 
     game_.engine.timers().after(1ms, lifetime(), [this] { game_.playSound(SoundId::GAMEOVER); });
@@ -201,14 +195,10 @@ void GamePlayResults::buildTally(Group& view) {
     bestLine_->y = COINS_ROW_Y;
     bestLine_->alpha = 0;
 
-    coinBox_ = &view.add<Group>();
-    coinBox_->x = c.RIGHT - 30;
-    coinBox_->y = c.TOP + 14;
-    coinBox_->alpha = 0;
-    balance_ = &coinBox_->add<Text>(" " + formatNumber(startBalance_), TextStyle{.size = 26, .color = YELLOW});
-    balance_->anchorX = 1;
-    auto& bigCoin = coinBox_->add<Sprite>(infoUtilUi::COIN);
-    bigCoin.x = 14;
+    coinBox_ = std::make_unique<CoinBox>(game_, view, CoinBox::LARGE);
+    coinBox_->show(startBalance_);
+    coinBox_->group().alpha = 0;
+    balance_ = &coinBox_->text();
     countUp_->coins().toFront();
 
     step_ = game_.engine.transition(*coinsRow_).to({.alpha = 1, .time = 300ms, .delay = 1000ms}).then([this, watch] {
@@ -243,7 +233,7 @@ void GamePlayResults::tallyRow(std::size_t index, std::int64_t sum) {
                     if (!watch.isAlive()) return;
                     const std::int64_t bonus = rows_[index].bonus;
                     if (index + 1 == rows_.size()) {
-                        game_.engine.transition(*coinBox_).to({.alpha = 1, .time = 500ms});
+                        game_.engine.transition(coinBox_->group()).to({.alpha = 1, .time = 500ms});
                     }
                     if (bonus > 3) game_.jukebox.dispatchEvent({JukeboxEvent::Name::PLAY_SOUND_COINS, {}});
                     const std::int64_t next = sum + bonus;
@@ -317,7 +307,7 @@ void GamePlayResults::finishTally(bool isForShare) {
     skip_->removeSelf();
     skip_ = nullptr;
     coinsValue_->setText(" 0");
-    balance_->setText(" " + formatNumber(game_.controller.getData().getCash()));
+    coinBox_->show(game_.controller.getData().getCash());
     std::vector<Group*> rows{coinsRow_};
     for (auto& row : rows_) rows.push_back(row.group);
     for (Group* row : rows) {
@@ -328,13 +318,13 @@ void GamePlayResults::finishTally(bool isForShare) {
         }
     }
     if (isForShare) {
-        coinBox_->alpha = 1;
+        coinBox_->group().alpha = 1;
         bestLine_->alpha = 1;
         scoreText_->alpha = 1;
         scoreText_->xScale = scoreText_->yScale = 0.5;
         return;
     }
-    game_.engine.transition(*coinBox_).to({.alpha = 1, .time = 200ms});
+    game_.engine.transition(coinBox_->group()).to({.alpha = 1, .time = 200ms});
     game_.engine.transition(*bestLine_).to({.alpha = 1, .time = 300ms});
     game_.engine.transition(*scoreText_)
         .to({.xScale = 0.5, .yScale = 0.5, .alpha = 1, .transition = easing::outBack, .time = 300ms});

@@ -14,6 +14,7 @@ namespace vorlan {
 
 class CountUp;
 class Game;
+class CoinBox;
 class Group;
 class RankingBox;
 class Rect;
@@ -81,7 +82,7 @@ private:
     Text* coinsValue_ = nullptr;
     Sprite* doubleBadge_ = nullptr;
     Text* bestLine_ = nullptr;
-    Group* coinBox_ = nullptr;
+    std::unique_ptr<CoinBox> coinBox_;
     Text* balance_ = nullptr;
     Rect* skip_ = nullptr;
     Group* missions_ = nullptr;

@@ -3,15 +3,14 @@
 #include "engine/core/Lifetime.h"
 #include "engine/time/Timers.h"
 
-#include <array>
 #include <functional>
-#include <string>
+#include <memory>
 
 namespace vorlan {
 
 class Game;
 class Group;
-class Text;
+class PositionTicker;
 
 /// The results' box of the player's four ranking positions, at the top centre: out of sight until the server
 /// answers, then shown in turn every 3 s. A touch on it, once asked, leads to the ranking screen at the list on
@@ -20,6 +19,7 @@ class RankingBox {
 public:
     /// `leave` takes the ranking type on show.
     RankingBox(Game& game, Group& parent, Group& touchLayer, std::function<void(int type)> leave);
+    ~RankingBox();
 
     void stop();
     /// Shown or not; hidden for the picture that is shared.
@@ -27,19 +27,13 @@ public:
 
 private:
     void ask();
-    void cycle();
-    void show();
 
     Game& game_;
     Group& touchLayer_;
     std::function<void(int)> leave_;
     Group* box_;
-    Text* title_;
-    Text* value_;
-    int type_ = 1;
-    std::array<std::string, 4> positions_;
+    std::unique_ptr<PositionTicker> ticker_;
     TimerHandle start_;
-    TimerHandle cycle_;
     Lifetime lifetime_;
 };
 

@@ -1,0 +1,41 @@
+# What `cmake --install` puts where, and the Debian package that `cpack -G DEB` makes of the same files.
+#
+# The programs look for their resources in bin/../share/vorlan, so the two folders are written here by name rather
+# than taken from GNUInstallDirs: a distribution's choice of another data folder would leave the game blind.
+
+install(TARGETS vorlan vorlan-ranking RUNTIME DESTINATION bin)
+install(DIRECTORY ${VORLAN_SHARE_DIR}/ DESTINATION share/vorlan PATTERN icons EXCLUDE)
+# The baker paints the desktop's icons beside the game's own pictures, already laid out as the icon theme wants.
+install(DIRECTORY ${VORLAN_SHARE_DIR}/icons/ DESTINATION share/icons)
+# The menu entry names the program by its full path, which is known only once the prefix is.
+install(CODE "
+    set(VORLAN_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/bin/vorlan\")
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/vorlan.desktop.in ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
+                   @ONLY)
+    file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorlan)
+set(CPACK_PACKAGE_VENDOR "The Vorlan developers")
+set(CPACK_PACKAGE_CONTACT "The Vorlan developers <developers@vorlan.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Defend a white star in a cave of coloured cloud. Stones spiral in, ice blocks and meteors fly straight, ships \
+hover and shoot, and ringed planets must never be touched. Swipe across what comes to hit it, tap it to shoot, chain \
+combos into a multiplier and fill the combo meter for a slow-motion bonus wave. Five nebulas, bosses, a coin store, \
+250 missions, an online ranking, a tutorial and eight languages.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The linked libraries come from dpkg-shlibdeps. What the programs open by name only, it cannot see: the typefaces,
+# the GL libraries and drivers that SDL and libepoxy load (GLX on X11, EGL elsewhere), and the certificates that the
+# ranking's TLS checks against. The pictures are compressed already, so gzip packs them nearly as small as xz, and six
+# times faster.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-play, fonts-mplus, fonts-wqy-microhei, fonts-noto-core, libgl1, libglx-mesa0, libegl1, libgles2, \
+libegl-mesa0, libgl1-mesa-dri, ca-certificates")
+include(CPack)
