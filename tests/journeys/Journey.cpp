@@ -233,4 +233,21 @@ std::string Journey::describe() {
     return lines;
 }
 
+namespace {
+
+/// A sheet as the drive names it: its image's base name.
+std::string sheetName(const Frame& frame) {
+    return std::filesystem::path(frame.sheet->image).stem().string();
+}
+
+}  // namespace
+
+std::optional<Leaf> Journey::findFrame(const Frame& frame) {
+    return findFrame(sheetName(frame), frame.number);
+}
+
+void Journey::tapFrame(const Frame& frame, double thenMs) {
+    tapFrame(sheetName(frame), frame.number, thenMs);
+}
+
 }  // namespace vorlan::test

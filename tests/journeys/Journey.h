@@ -2,6 +2,7 @@
 
 #include "HeadlessGame.h"
 #include "TestPlayer.h"
+#include "engine/display/Frame.h"
 #include "support/Folders.h"
 
 #include <nlohmann/json.hpp>
@@ -89,6 +90,10 @@ public:
     const std::filesystem::path& dataDir() const { return data_.path(); }
     /// What the screen shows, one leaf a line: for the message of a failed expectation.
     std::string describe();
+
+    /// The same as the calls with a sheet's name and a number, for a frame named in the game's sheet tables.
+    std::optional<Leaf> findFrame(const Frame& frame);
+    void tapFrame(const Frame& frame, double thenMs = 300);
 
 private:
     void open();

@@ -54,12 +54,21 @@ Rect& Game::backdrop() {
     return rect;
 }
 
-void Game::openLink(const std::string& url) {
+bool Game::isLinkToOpen(const std::string& url) {
     if (url.empty()) {
         engine.alerts().toast(i18n.getString("linkNotSet"));
-        return;
+        return false;
     }
-    outside.openUrl(url);
+    // Only a web page may leave the game, whatever a settings file holds.
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+void Game::openLink(const std::string& url) {
+    if (isLinkToOpen(url)) outside.openUrl(url);
+}
+
+void Game::openRating(const std::string& storeUrl) {
+    if (isLinkToOpen(storeUrl)) outside.rate(storeUrl);
 }
 
 bool Game::captureScreen(const std::filesystem::path& png) {

@@ -121,6 +121,8 @@ public:
     /// Opens a link that is a setting; an empty one gives a short notice instead, and one that is not http or
     /// https is not opened.
     void openLink(const std::string& url);
+    /// Opens the store's rating page under the same rules as `openLink`.
+    void openRating(const std::string& storeUrl);
     /// Draws the screen as it stands and saves it as a PNG. False when there is no screen or the file cannot be
     /// written.
     bool captureScreen(const std::filesystem::path& png);
@@ -132,6 +134,9 @@ public:
     void playSound(SoundId sound) { jukebox.dispatchEvent({JukeboxEvent::Name::PLAY_SOUND, sound}); }
 
 private:
+    /// Whether a link setting may be handed to the device: an empty one says so on screen instead.
+    bool isLinkToOpen(const std::string& url);
+
     Ref<Rect> backdrop_;
 };
 

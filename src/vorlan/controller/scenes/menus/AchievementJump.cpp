@@ -36,7 +36,8 @@ void AchievementJump::create(const std::any& params) {
 
 void AchievementJump::jump() {
     Persistence& data = game_.controller.getData();
-    if (data.getCash() < params_.numPriceBuy) return;
+    if (isDone_ || data.getCash() < params_.numPriceBuy) return;
+    isDone_ = true;
     const std::string id = std::to_string(params_.id);
     Mission mission = data.getAchievement(id);
     mission.k = 0;
@@ -54,6 +55,7 @@ void AchievementJump::willShow(const std::any&) {
 }
 
 void AchievementJump::close() {
+    if (isDone_) return;
     game_.engine.scenes().hideOverlay(this, SceneEffect::FADE, 200ms);
 }
 

@@ -31,6 +31,7 @@ private:
     AchievementJumpParams params_;
     std::unique_ptr<CoinBox> coinBox_;
     std::unique_ptr<YesNo> dialog_;
+    bool isDone_ = false;
 };
 
 }  // namespace vorlan

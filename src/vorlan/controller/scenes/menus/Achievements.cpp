@@ -15,6 +15,8 @@
 #include "vorlan/controller/scenes/menus/AchievementJumpParams.h"
 #include "vorlan/persistence/Persistence.h"
 
+#include <algorithm>
+
 namespace vorlan {
 
 namespace {
@@ -31,6 +33,7 @@ constexpr double LINE_ALPHA = 0.07;
 constexpr double SKIP_SCALE = 0.6;
 constexpr double PRICE_COIN_SCALE = 0.8;
 constexpr double TEXT_LEFT = 40;
+constexpr double SKIP_FROM_RIGHT = 120;
 constexpr Ms BLINK = 1000ms;
 
 }  // namespace
@@ -111,7 +114,11 @@ void Achievements::buildPanel() {
     panel.alpha = PANEL_ALPHA;
 
     const std::vector<int> missions = data.currentMissions();
-    const double left = centre.x - PANEL_WIDTH / 2 + TEXT_LEFT;
+    // The panel may be wider than a narrow screen; what it holds keeps to the part that is seen.
+    const Bounds visible = game_.engine.stage().visibleArea();
+    const double panelLeft = std::max(centre.x - PANEL_WIDTH / 2, visible.xMin);
+    const double panelRight = std::min(centre.x + PANEL_WIDTH / 2, visible.xMax);
+    const double left = panelLeft + TEXT_LEFT;
     const double firstY = centre.y - (double(missions.size()) - 1) / 2 * BLOCK_SPACING;
     for (std::size_t i = 0; i < missions.size(); ++i) {
         const int id = missions[i];
@@ -136,8 +143,8 @@ void Achievements::buildPanel() {
         icon.xScale = icon.yScale = 0.7;
         icon.x = left - 16;
         icon.y = 0;
-        auto& description = block.add<Text>(" " + mission.strDescription,
-                                            TextStyle{.size = 11, .width = PANEL_WIDTH - TEXT_LEFT - 140});
+        auto& description =
+            block.add<Text>(" " + mission.strDescription, TextStyle{.size = 11, .width = panelRight - left - 140});
         description.anchorX = 0;
         description.x = left;
         description.y = label.y + label.height() / 2 + 6 + description.height() / 2 - 4;
@@ -146,7 +153,7 @@ void Achievements::buildPanel() {
         auto& skipButton = game_.wgt.newButton(
             block, {infoButtons::SKIP, "skip" + std::to_string(id), [this, id](PushButton&) { skip(id); }});
         skipButton.xScale = skipButton.yScale = SKIP_SCALE;
-        skipButton.x = centre.x + PANEL_WIDTH / 2 - 120;
+        skipButton.x = panelRight - SKIP_FROM_RIGHT;
         skipButton.y = description.y;
         auto& priceText = block.add<Text>(" " + std::to_string(price), TextStyle{.size = 11, .color = YELLOW});
         priceText.anchorX = 0;

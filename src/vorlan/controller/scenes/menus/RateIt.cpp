@@ -43,10 +43,11 @@ void RateIt::willShow(const std::any&) {
 }
 
 void RateIt::accept() {
+    if (isLeaving_ || game_.engine.scenes().current() != this) return;
     Persistence& data = game_.controller.getData();
     data.setProfile("isBeenRated", true);
     data.addCash(NUM_REWARD);
-    game_.outside.rate(game_.settings.storeUrl);
+    game_.openRating(game_.settings.storeUrl);
     goNextScene();
 }
 

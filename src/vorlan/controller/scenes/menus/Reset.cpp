@@ -19,6 +19,8 @@ void Reset::create(const std::any&) {
     dialog_ = std::make_unique<YesNo>(
         game_, view(), game_.i18n.getString("reset"),
         [this] {
+            if (isDone_) return;
+            isDone_ = true;
             leaveThroughTrampoline(game_, {.scene = std::string(scene::LOADING_GAME_IN)});
             game_.controller.getData().clear();
         },
@@ -31,6 +33,7 @@ void Reset::willShow(const std::any&) {
 }
 
 void Reset::backToOptions() {
+    if (isDone_) return;
     game_.engine.scenes().showOverlay(std::string(scene::OPTIONS), true, SceneEffect::FADE, 0ms);
 }
 

@@ -26,6 +26,7 @@ private:
 
     Game& game_;
     std::unique_ptr<YesNo> dialog_;
+    bool isDone_ = false;
 };
 
 }  // namespace vorlan

@@ -31,6 +31,8 @@ namespace {
 
 constexpr double LIST_TOP = 48;
 constexpr double LIST_HEIGHT_MARGIN = 110;
+/// Room below the list for the corner buttons.
+constexpr double LIST_CLEAR_OF_CORNERS = 53;
 constexpr double LIST_FILL_ALPHA = 0.7;
 constexpr double BAND_HEIGHT = 18;
 constexpr double BAND_ALPHA = 0.12;
@@ -89,7 +91,9 @@ void Store::create(const std::any&) {
 
 void Store::buildList() {
     const Bounds visible = game_.engine.stage().visibleArea();
-    const double height = game_.constants.BOTTOM - LIST_HEIGHT_MARGIN;
+    // On a wide screen the safe area is short: the list ends above the corner buttons all the same.
+    const double height = std::min(game_.constants.BOTTOM - LIST_HEIGHT_MARGIN,
+                                   game_.constants.BOTTOM - game_.constants.TOP - LIST_TOP - LIST_CLEAR_OF_CORNERS);
     list_ = &view().add<ScrollView>(game_.engine.input(), visible.width(), height);
     list_->x = visible.xMin;
     list_->y = game_.constants.TOP + LIST_TOP;

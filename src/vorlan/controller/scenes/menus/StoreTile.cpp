@@ -81,7 +81,7 @@ void StoreTile::build() {
         return sprite;
     };
     picture_ = &add<Group>();
-    makePicture(*picture_);
+    pictureSprite_ = makePicture(*picture_);
     flashPicture_ = &add<Group>();
     makePicture(*flashPicture_);
     flashPicture_->alpha = 0;
@@ -122,9 +122,12 @@ void StoreTile::refresh() {
     newMark_->isVisible = item_.n == 1;
     newMark_->x = face_->width() / 2 - 4;
     newMark_->y = -face_->height() / 2 + 4;
-    picture_->alpha = isLocked ? LOCKED_PICTURE_ALPHA : 1;
-    if (!isUpgrade && isLocked)
-        picture_->fillColor = {LOCKED_PICTURE_ALPHA, LOCKED_PICTURE_ALPHA, LOCKED_PICTURE_ALPHA};
+    // A locked upgrade fades its picture; a locked good darkens its own.
+    picture_->alpha = isLocked && isUpgrade ? LOCKED_PICTURE_ALPHA : 1;
+    if (!isUpgrade) {
+        const double shade = isLocked ? LOCKED_PICTURE_ALPHA : 1;
+        pictureSprite_->fillColor = {shade, shade, shade};
+    }
 
     const std::string name = game_.i18n.getString(item_.l);
     label_->setText(isUpgrade || item_.m <= 1 ? name : " " + std::to_string(item_.m) + "x " + name);

@@ -46,6 +46,7 @@ private:
     Sprite* face_ = nullptr;
     Sprite* copy_ = nullptr;
     Group* picture_ = nullptr;
+    Sprite* pictureSprite_ = nullptr;
     Group* flashPicture_ = nullptr;
     Group* newMark_ = nullptr;
     Text* label_ = nullptr;
