@@ -136,7 +136,9 @@ TEST(StoreLimitsJourney, NoBurstOfPressesAndDragsSpendsCoinsThatAreNotThere) {
         lowest = std::min(lowest, balance);
         const Json store = journey.say("box store")["box"];
         for (const auto& [id, record] : store.items()) {
-            if (record["i"].get<int>() > LAST_UPGRADE) ASSERT_LE(record["v"], record["t"]) << "item " << id;
+            if (record["i"].get<int>() > LAST_UPGRADE) {
+                ASSERT_LE(record["v"], record["t"]) << "item " << id;
+            }
         }
     }
     EXPECT_LT(lowest, 3200) << "the burst bought nothing, so it proves nothing";
