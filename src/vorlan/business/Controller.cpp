@@ -27,7 +27,6 @@ void Controller::init() {
         throw std::runtime_error(std::string(WAVE_TABLE) + ": not a JSON list of sets; mend it or build it again");
     }
     waves_ = WaveTable::parse(table, WAVE_TABLE);
-    waveTable_ = std::move(table);
     launcher_.setTable(&waves_);
     data_ = std::make_unique<Persistence>(game_.boxes, game_.ciphers, game_.calendar,
                                           I18N::chooseLanguage(std::nullopt, game_.locale),
