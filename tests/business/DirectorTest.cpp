@@ -51,6 +51,9 @@ TEST(Controller, OverlayOfTheCurrentStatusIsRefusedUnlessForced) {
     EXPECT_FALSE(director.showSceneOverlay(STATUS_PAUSE));
     director.status = STATUS_MENU;
     EXPECT_FALSE(director.showSceneOverlay(STATUS_PAUSE));
+    director.status = STATUS_PAUSE;
+    EXPECT_FALSE(director.showSceneOverlay(STATUS_GAMEPLAY)) << "a run plays in the play scene, never over it";
+    EXPECT_FALSE(director.showSceneOverlay(STATUS_HOW_TO_PLAY, {}, true)) << "nor does a lesson, even forced";
 }
 
 TEST(FrameRate, NewerDevicesAndDenseScreensRunAt60) {

@@ -61,7 +61,8 @@ bool Controller::setStatus(int next, bool force) {
 }
 
 bool Controller::showSceneOverlay(int next, std::any params, bool force) {
-    if (next <= 0 || next >= STATUS_COUNT) return false;
+    // A run and a lesson play in the play scene itself; only the other statuses have an overlay.
+    if (next <= 0 || next >= STATUS_COUNT || TBL_STATUS_SCENES[std::size_t(next)] == scene::GAME_PLAY) return false;
     if (!force && !validateNextStatus(next)) return false;
     game_.engine.scenes().showOverlay(std::string(TBL_STATUS_SCENES[std::size_t(next)]), true, SceneEffect::FADE, 0ms,
                                       std::move(params));
