@@ -17,7 +17,7 @@ namespace {
 
 /// The advertising service's key that ships with the game.
 constexpr const char* DEFAULT_AD_KEY =
-    "vrl7Qm2Kx9Tb4Wn8Zc3Hp6Jd1Fg5Ys0Le_Ua4Ro9Ni2Mk7Bv3Cx8Zq1Wt6Ep5Hs0Dg_Jf4Ly9Ka2Pu7Om3In8Ub1";
+    "vrl7Qm2Kx9Tb4Wn8Zc3Hp6Jd1Fg5Ys0Le_Ua4Ro9Ni2Mk7Bv3Cx8Zq1Wt6Ep5Hs0Dg_Jf4Ly9Ka2Pu7Om3In8U";
 
 std::filesystem::path fromEnvironment(const char* variable, const char* fallbackUnderHome) {
     if (const char* value = std::getenv(variable); value && *value) return value;

@@ -1,10 +1,13 @@
 #include "support/TestGame.h"
 #include "vorlan/business/Constants.h"
 #include "vorlan/business/Controller.h"
+#include "vorlan/business/Status.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace vorlan::test {
 namespace {
@@ -48,6 +51,9 @@ TEST(Controller, OverlayOfTheCurrentStatusIsRefusedUnlessForced) {
     EXPECT_FALSE(director.showSceneOverlay(STATUS_PAUSE));
     director.status = STATUS_MENU;
     EXPECT_FALSE(director.showSceneOverlay(STATUS_PAUSE));
+    director.status = STATUS_PAUSE;
+    EXPECT_FALSE(director.showSceneOverlay(STATUS_GAMEPLAY)) << "a run plays in the play scene, never over it";
+    EXPECT_FALSE(director.showSceneOverlay(STATUS_HOW_TO_PLAY, {}, true)) << "nor does a lesson, even forced";
 }
 
 TEST(FrameRate, NewerDevicesAndDenseScreensRunAt60) {
@@ -79,8 +85,17 @@ TEST(SafeLines, FollowTheVisibleAreaOfTheScreen) {
 
 class Keys : public ::testing::Test {
 protected:
+    Keys() {
+        for (auto name : {scene::QUIT, scene::GAME_PLAY_PAUSE}) {
+            field.engine.scenes().add(std::string(name), [] { return std::make_unique<Scene>(); });
+        }
+    }
     void press(const char* key) { field.engine.deliver(KeyInput{key, true}); }
     void release(const char* key) { field.engine.deliver(KeyInput{key, false}); }
+    std::string overlay() {
+        const Scene* shown = field.engine.scenes().overlay();
+        return shown ? shown->name() : "";
+    }
     TestGame field;
 };
 
@@ -93,6 +108,26 @@ TEST_F(Keys, BackRunsTheHookOnceAndNeverOpensTheQuitOverlay) {
     EXPECT_EQ(field.engine.scenes().overlay(), nullptr);
     release("back");  // an "up" without a "down" does nothing
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(Keys, BackWithoutAHookAsksToQuitOnlyFromTheMenu) {
+    field.game.globals_bntBackRelease = nullptr;
+    field.game.controller.status = STATUS_GAMEPLAY;
+    press("back");
+    release("back");
+    EXPECT_EQ(overlay(), "") << "during a run";
+    field.game.controller.status = STATUS_MENU;
+    press("back");
+    release("back");
+    EXPECT_EQ(overlay(), scene::QUIT) << "in the menu";
+}
+
+TEST_F(Keys, SuspendDuringARunStampsTheTimeAndPauses) {
+    field.game.controller.status = STATUS_GAMEPLAY;
+    field.calendar.seconds = 5000;
+    field.engine.deliver(SystemInput::SUSPEND);
+    EXPECT_EQ(field.game.TIME_PAUSED, 5000);
+    EXPECT_EQ(overlay(), scene::GAME_PLAY_PAUSE);
 }
 
 TEST_F(Keys, HoldingVolumeDownStepsThenRepeatsAndStopsAtZero) {

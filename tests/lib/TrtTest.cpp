@@ -108,5 +108,29 @@ TEST_F(TrtTest, RemovedObjectEndsItsTweenWithoutCallback) {
     EXPECT_EQ(trt.size(), 0U);
 }
 
+TEST_F(TrtTest, FractionListenerRunsAtMostOnceAFrameAndOnceMoreAtTheEnd) {
+    struct Case {
+        double fraction;
+        int calls;
+    };
+    // Ten frames of 100 ms over a tween of 1000 ms.
+    for (const auto [fraction, calls] : {Case{0.25, 4}, Case{0.05, 10}, Case{2, 0}}) {
+        int heard = 0;
+        bool isCompleteFirst = false;
+        bool isComplete = false;
+        trt.to(box, {.x = 100,
+                     .time = 1000ms,
+                     .onComplete = [&](DisplayObject&) { isComplete = true; },
+                     .onFrac = Tween::Fraction{.fraction = fraction, .listener = [&](DisplayObject&) {
+                                                   ++heard;
+                                                   isCompleteFirst = isCompleteFirst || isComplete;
+                                               }}});
+        for (int frame = 0; frame < 10; ++frame) field.engine.step(100);
+        EXPECT_EQ(heard, calls) << "fraction " << fraction;
+        EXPECT_TRUE(isComplete) << "fraction " << fraction;
+        EXPECT_FALSE(isCompleteFirst) << "the last call comes before the completion, fraction " << fraction;
+    }
+}
+
 }  // namespace
 }  // namespace vorlan::test

@@ -53,13 +53,6 @@ void Group::insert(std::size_t index, DisplayObject& child) {
     adopt(std::move(owned), index);
 }
 
-std::optional<std::size_t> Group::indexOf(const DisplayObject& child) const {
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i].get() == &child) return i;
-    }
-    return std::nullopt;
-}
-
 void Group::clear() {
     while (!children_.empty()) children_.back()->removeSelf();
 }

@@ -37,7 +37,6 @@ public:
 
     std::size_t numChildren() const { return children_.size(); }
     DisplayObject& child(std::size_t index) const { return *children_.at(index); }
-    std::optional<std::size_t> indexOf(const DisplayObject& child) const;
     /// Removes every child.
     void clear();
 

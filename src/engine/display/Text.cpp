@@ -16,18 +16,6 @@ void Text::setStyle(TextStyle style) {
     setAt_ = measuredAt_ = 0;
 }
 
-void Text::setColor(Color color) {
-    TextStyle style = style_;
-    style.color = color;
-    setStyle(std::move(style));
-}
-
-void Text::setSize(double size) {
-    TextStyle style = style_;
-    style.size = size;
-    setStyle(std::move(style));
-}
-
 const TextPicture& Text::picture() const {
     Stage* root = stage();
     if (!root) return picture_;

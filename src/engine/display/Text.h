@@ -17,8 +17,6 @@ public:
     void setText(std::string text);
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
-    void setColor(Color color);
-    void setSize(double size);
 
     Bounds localBounds() const override;
     void draw(Canvas& canvas, const Affine& transform, double parentAlpha, const Mask* mask) override;

@@ -53,7 +53,9 @@ ALCdevice* openQuietly(const char* deviceName) {
 
 std::unique_ptr<AudioDevice> OpenAlAudio::open(std::ostream& log, const char* deviceName) {
     if (ALCdevice* device = openQuietly(deviceName)) {
-        if (ALCcontext* context = alcCreateContext(device, nullptr)) {
+        // Every sound of the game is made at the mixing rate, so nothing is resampled on its way to the mix.
+        const ALCint attributes[] = {ALC_FREQUENCY, MIXING_RATE, 0};
+        if (ALCcontext* context = alcCreateContext(device, attributes)) {
             return std::unique_ptr<AudioDevice>(new OpenAlAudio(device, context, false));
         }
         alcCloseDevice(device);

@@ -21,6 +21,9 @@ namespace vorlan {
 /// as long as the program, or a test.
 class OpenAlAudio final : public AudioDevice {
 public:
+    /// The rate the loudspeaker's mix runs at, in frames a second.
+    static constexpr int MIXING_RATE = 22050;
+
     /// The system's loudspeaker, or, when there is none, a device that plays nothing and says so once on `log`.
     /// `deviceName` null is the system's default.
     static std::unique_ptr<AudioDevice> open(std::ostream& log, const char* deviceName = nullptr);

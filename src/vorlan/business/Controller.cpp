@@ -27,7 +27,6 @@ void Controller::init() {
         throw std::runtime_error(std::string(WAVE_TABLE) + ": not a JSON list of sets; mend it or build it again");
     }
     waves_ = WaveTable::parse(table, WAVE_TABLE);
-    waveTable_ = std::move(table);
     launcher_.setTable(&waves_);
     data_ = std::make_unique<Persistence>(game_.boxes, game_.ciphers, game_.calendar,
                                           I18N::chooseLanguage(std::nullopt, game_.locale),
@@ -62,7 +61,8 @@ bool Controller::setStatus(int next, bool force) {
 }
 
 bool Controller::showSceneOverlay(int next, std::any params, bool force) {
-    if (next <= 0 || next >= STATUS_COUNT) return false;
+    // A run and a lesson play in the play scene itself; only the other statuses have an overlay.
+    if (next <= 0 || next >= STATUS_COUNT || TBL_STATUS_SCENES[std::size_t(next)] == scene::GAME_PLAY) return false;
     if (!force && !validateNextStatus(next)) return false;
     game_.engine.scenes().showOverlay(std::string(TBL_STATUS_SCENES[std::size_t(next)]), true, SceneEffect::FADE, 0ms,
                                       std::move(params));

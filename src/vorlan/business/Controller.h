@@ -75,7 +75,6 @@ public:
     /// The saved data of the latest `init`; ask for it at the moment of use, since `init` replaces it.
     Persistence& getData() const { return *data_; }
     bool hasData() const { return data_ != nullptr; }
-    const nlohmann::json& waveTable() const { return waveTable_; }
     const WaveTable& waves() const { return waves_; }
     /// The wave launcher, which starts runs and lessons in a view.
     RunDirector* director() { return this; }
@@ -92,7 +91,6 @@ private:
     void passLesson(Camera& camera, int lesson);
 
     Game& game_;
-    nlohmann::json waveTable_;
     WaveTable waves_;
     Launcher launcher_;
     Spawner* spawner_ = nullptr;
