@@ -388,9 +388,10 @@ void Bonus::hitObstacle() {
     points_->y = outer->y;
     points_->alpha = 0;
     points_->xScale = points_->yScale = 0.5;
-    game_.trt.chain(*points_)
-        .to({.xScale = 1, .yScale = 1, .alpha = 1, .transition = easing::outBack, .time = 300ms, .type = TAG})
-        .to({.alpha = 0, .time = 300ms, .delay = 100ms, .type = TAG});
+    pointsFade_ =
+        game_.trt.chain(*points_)
+            .to({.xScale = 1, .yScale = 1, .alpha = 1, .transition = easing::outBack, .time = 300ms, .type = TAG})
+            .to({.alpha = 0, .time = 300ms, .delay = 100ms, .type = TAG});
 
     if (hits_ % 5 == 0) {
         game_.playSound(SoundId::STAGE);

@@ -256,7 +256,8 @@ void Challenge::buildBoss() {
         if (i >= 4) part.toBack();
     }
     core_ = &inner.add<Sprite>(infoObstacles::BOSS_TOP);
-    game_.engine.transition(*core_).to({.alpha = 0.3, .time = 750ms, .iterations = 0});
+    game_.engine.transition(*core_).to(
+        {.alpha = 0.3, .transition = easing::continuousLoop, .time = 1500ms, .iterations = 0});
     boss.anchorY = 0;
     boss.y = -100;
     boss.x = CENTRE.x;
