@@ -58,7 +58,7 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<Bonus>(scenes, scene::BONUS, game);
     add<Challenge>(scenes, scene::CHALLENGE, game);
     add<Continue>(scenes, scene::CONTINUE, game);
-    add<Untouchable>(scenes, scene::UNTOUCHABLE, game);
+    add<UntouchableHit>(scenes, scene::UNTOUCHABLE, game);
     add<Zandrel>(scenes, scene::ZANDREL, game);
     add<GamePlayPause>(scenes, scene::GAME_PLAY_PAUSE, game);
     add<GamePlayResults>(scenes, scene::GAME_PLAY_RESULTS, game);

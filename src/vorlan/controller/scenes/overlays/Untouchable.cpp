@@ -39,13 +39,13 @@ constexpr std::array<Fragment, 10> TBL_FRAGMENTS{{
 
 }  // namespace
 
-std::string Untouchable::leftKey(bool isReflect, int numLeft) {
+std::string UntouchableHit::leftKey(bool isReflect, int numLeft) {
     if (numLeft == 0) return isReflect ? "leftPlanetOver" : "leftOver";
     if (numLeft == 1) return isReflect ? "leftPlanet" : "left";
     return isReflect ? "leftPlanetN" : "leftN";
 }
 
-void Untouchable::create(const std::any& params) {
+void UntouchableHit::create(const std::any& params) {
     if (const auto* given = std::any_cast<UntouchableParams>(&params)) params_ = *given;
     if (params_.isReflect) {
         buildReflect();
@@ -54,7 +54,7 @@ void Untouchable::create(const std::any& params) {
     }
 }
 
-void Untouchable::buildReflect() {
+void UntouchableHit::buildReflect() {
     Random& random = game_.random;
     Vector2D reach = params_.vecDir;
     reach.mult(REFLECT_REACH);
@@ -80,7 +80,7 @@ void Untouchable::buildReflect() {
     game_.playSound(SoundId::REFLECT);
 }
 
-void Untouchable::buildHit() {
+void UntouchableHit::buildHit() {
     Random& random = game_.random;
     const Constants& screen = game_.constants;
 
@@ -134,14 +134,14 @@ void Untouchable::buildHit() {
     game_.playSound(SoundId::UNTOUCHABLE);
 }
 
-void Untouchable::willShow(const std::any&) {
+void UntouchableHit::willShow(const std::any&) {
     left_->anchorY = 0;
     left_->x = CENTRE_X;
     left_->y = game_.constants.TOP - 2 * left_->height();
     if (auto* host = dynamic_cast<OverlayHost*>(parentScene())) host->overlayBegan(false);
 }
 
-void Untouchable::didShow(const std::any&) {
+void UntouchableHit::didShow(const std::any&) {
     savedStatus_ = game_.controller.getStatus();
     game_.controller.setStatus(STATUS_UNTOUCHABLE, true);
     if (penalty_) {
@@ -159,7 +159,7 @@ void Untouchable::didShow(const std::any&) {
         });
 }
 
-void Untouchable::willHide() {
+void UntouchableHit::willHide() {
     if (auto* host = dynamic_cast<OverlayHost*>(parentScene())) host->overlayEnded(false);
 }
 

@@ -13,11 +13,11 @@ class Text;
 /// The short scene after a touched untouchable: a spent planet throws it away (reflect), without one it explodes,
 /// costs 500 points and a strike (hit). It hands the run back to the view a second after it has shown, and lives
 /// until its fade has ended.
-class Untouchable final : public Scene {
+class UntouchableHit final : public Scene {
 public:
     static constexpr int NUM_PENALTY = 500;
 
-    explicit Untouchable(Game& game) : game_(game) {}
+    explicit UntouchableHit(Game& game) : game_(game) {}
 
     /// The text of the planets or lives left, "xx" filled in.
     static std::string leftKey(bool isReflect, int numLeft);
