@@ -177,7 +177,7 @@ void Particle::buildSprites() {
                                    : (isFirstRun ? infoObstacles::ICE_EXPLOSION_A : infoObstacles::ICE_EXPLOSION_B);
     const double scale = size_ == BIG ? BIG_SCALE : 1;
 
-    effects_ = &add<Group>();
+    effects_ = Ref<Group>(add<Group>());
     bodyGroup_ = &add<Group>();
     const int look = looks.start + static_cast<int>(random.draw(0, 2));
     sprite_ = &bodyGroup_->add<Sprite>(
@@ -311,8 +311,8 @@ void Particle::explode() {
         if (phase == SpritePhase::ENDED) destroy();
     });
     sprite_->play();
-    if (effects_->numChildren() > 0) {
-        game.engine.transition(effects_->child(0)).to({.xScale = 1, .yScale = 0.1, .alpha = 0, .time = 300ms}).remove();
+    if (Group* effects = effects_.get(); effects && effects->numChildren() > 0) {
+        game.engine.transition(effects->child(0)).to({.xScale = 1, .yScale = 0.1, .alpha = 0, .time = 300ms}).remove();
     }
     const ParticleClass& kind = classOf(size_);
     const double scale =
@@ -387,7 +387,8 @@ void Particle::stopMove() {
 
 void Particle::blackHole() {
     if (isExploding) return;
-    if (effects_ && effects_->numChildren() > 0) effects_->child(0).removeSelf();
+    // The black hole may already have taken the trail's group away with the particle's first child.
+    if (Group* effects = effects_.get(); effects && effects->numChildren() > 0) effects->child(0).removeSelf();
     destroy();
 }
 

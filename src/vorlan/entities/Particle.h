@@ -76,7 +76,7 @@ private:
     std::size_t currentPathIndex_ = 1;
     bool isNotDestroyed_ = true;
 
-    Group* effects_ = nullptr;
+    Ref<Group> effects_;
     Group* bodyGroup_ = nullptr;
     Sprite* sprite_ = nullptr;
     Sprite* overlay_ = nullptr;
