@@ -4,6 +4,7 @@
 #include "engine/scenes/Scenes.h"
 #include "sheets/infoButtons.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/persistence/Persistence.h"
 
 #include <gtest/gtest.h>
@@ -13,41 +14,12 @@
 namespace vorlan::test {
 namespace {
 
-/// Quick eyes and a quick, sure finger.
-constexpr PlayerSkill STRONG{120, 3, 2};
 /// A player who freezes at the sight of the boss: the finger never gets anywhere in time.
 constexpr PlayerSkill FROZEN{5000, 0.01, 40};
 
-/// A saved game of a player who has passed the lessons and owns `continues` and `assists` of the half-damage
-/// assist; the game starts again on it and shows the menu.
-void comeBack(Journey& journey, int continues, int assists = 0) {
-    journey.wait(100);
-    journey.say("box profile userName \"Ada\"");
-    journey.say("box profile nCurrentHowToPlayID 6");
-    Persistence& data = journey.game().app().game().controller.getData();
-    for (auto [id, owned] : {std::pair{STORE_CONTINUE, continues}, {STORE_DOUBLE_RESISTENCE, assists}}) {
-        StoreItem item = data.getStore(std::to_string(id));
-        item.k = 0;
-        item.v = owned;
-        data.setStore(std::to_string(id), item);
-    }
-    journey.wait(100);
-    journey.restart();
-    ASSERT_TRUE(journey.waitUntil([&] { return journey.find("Last score").has_value(); }, 10000));
-}
-
-void startRun(Journey& journey) {
-    journey.tapFrame("scnButtons", 1, 0);
-    ASSERT_TRUE(journey.waitUntil([&] { return journey.state().contains("score") && journey.status() != 0; }, 10000));
-}
-
-int owned(Journey& journey, int id) {
-    return journey.say("box store")["box"][std::to_string(id)]["v"];
-}
-
 TEST(BossRun, AStrongPlayerWithThreeContinuesAndHalfDamageBeatsEveryBossItMeets) {
     Journey journey;
-    comeBack(journey, 3, 1);
+    comeBack(journey, {.continues = 3, .halfDamage = 1});
     journey.tapFrame("scnButtons", 1, 0);
     ASSERT_TRUE(journey.waitForOverlay("Assist"));
     journey.tapFrame("scnButtons", infoButtons::storeItemIcon(STORE_DOUBLE_RESISTENCE).number);
@@ -67,7 +39,7 @@ TEST(BossRun, AStrongPlayerWithThreeContinuesAndHalfDamageBeatsEveryBossItMeets)
 
 TEST(BossRun, ABossLostIsFoughtAgainAfterAContinueAndBeaten) {
     Journey journey;
-    comeBack(journey, 1);
+    comeBack(journey, {.continues = 1});
     startRun(journey);
     playThrough(
         journey, STRONG, 600000, [](const RunStory&) { return false; },
@@ -75,7 +47,7 @@ TEST(BossRun, ABossLostIsFoughtAgainAfterAContinueAndBeaten) {
     ASSERT_EQ(journey.overlay(), "Challenge") << journey.describe();
     EXPECT_EQ(journey.state()["nebula"], 2);
 
-    EXPECT_FALSE(playWave(journey, FROZEN, 120000));
+    EXPECT_FALSE(playWave(journey, FROZEN, 120000).isBeaten);
     ASSERT_TRUE(journey.waitForOverlay("Continue")) << journey.describe();
     EXPECT_EQ(journey.state()["health"], 0);
     journey.tapFrame("scnButtons", 11, 0);
@@ -84,7 +56,7 @@ TEST(BossRun, ABossLostIsFoughtAgainAfterAContinueAndBeaten) {
     EXPECT_EQ(journey.state()["health"], 100);
 
     const int before = journey.state()["score"];
-    EXPECT_TRUE(playWave(journey, STRONG, 120000));
+    EXPECT_TRUE(playWave(journey, STRONG, 120000).isBeaten);
     EXPECT_EQ(journey.overlay(), "");
     const Json after = journey.state();
     EXPECT_EQ(after["status"], 1);
@@ -95,6 +67,30 @@ TEST(BossRun, ABossLostIsFoughtAgainAfterAContinueAndBeaten) {
     const PlayStop stop = journey.play(STRONG, 5000);
     EXPECT_FALSE(stop.isOver);
     EXPECT_GT(journey.state()["obstacles"].get<int>(), 0) << journey.describe();
+}
+
+TEST(BonusRun, AFullComboMeterOpensTheBonusWaveWhoseTotalJoinsTheRunsScore) {
+    Journey journey;
+    comeBack(journey, FOR_BONUS);
+    reachBonus(journey);
+    if (IsSkipped()) return;
+    const Json before = journey.state();
+    EXPECT_EQ(before["status"], STATUS_BONUS);
+    EXPECT_FALSE(playView(journey)->isVisible) << "the tunnel replaces the run's view";
+
+    const WaveOutcome wave = playWave(journey, STEADY, 120000);
+    EXPECT_GT(wave.hits, 0);
+    EXPECT_GT(wave.total, 0);
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.overlay().empty() && journey.status() == 1; }, 3000));
+    const Json after = journey.state();
+    // The combo that filled the meter pays its own points as its badge lands, during the wave.
+    EXPECT_GE(after["score"].get<std::int64_t>(), before["score"].get<std::int64_t>() + wave.total);
+    EXPECT_TRUE(playView(journey)->isVisible);
+    Game& game = journey.game().app().game();
+    EXPECT_DOUBLE_EQ(game.trt.timeScale(), 1);
+    EXPECT_DOUBLE_EQ(game.jukebox.pitch(), 1);
+    const PlayStop stop = journey.play(STEADY, 5000);
+    EXPECT_FALSE(stop.isOver);
 }
 
 }  // namespace

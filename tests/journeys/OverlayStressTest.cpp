@@ -19,7 +19,6 @@
 namespace vorlan::test {
 namespace {
 
-constexpr PlayerSkill STRONG{120, 3, 2};
 constexpr int PLAY = 1;
 constexpr int PAUSE = 7;
 constexpr int YES = 11;
@@ -29,44 +28,6 @@ constexpr int NO = 4;
 double stepMs(double coarse) {
     const char* asked = std::getenv("VORLAN_OVERLAY_STEP_MS");
     return asked ? std::max(1.0, std::atof(asked)) : coarse;
-}
-
-ViewPort* playView(Journey& journey) {
-    return findPlayView(journey.game().app().engine().sceneLayer());
-}
-
-int owned(Journey& journey, int id) {
-    return journey.say("box store")["box"][std::to_string(id)]["v"];
-}
-
-/// What a saved game owns before each probe.
-struct Goods {
-    int continues = 0;
-    int specialMoves = 0;
-    int assists = 0;
-};
-
-/// The player comes back to a saved game that owns `goods`, at the menu.
-void comeBack(Journey& journey, const Goods& goods) {
-    journey.say("box profile userName \"Ada\"");
-    journey.say("box profile nCurrentHowToPlayID 6");
-    Persistence& data = journey.game().app().game().controller.getData();
-    for (auto [id, count] : {std::pair{STORE_CONTINUE, goods.continues},
-                             {STORE_ZANDREL, goods.specialMoves},
-                             {STORE_MULTIPLIER2, goods.assists}}) {
-        StoreItem item = data.getStore(std::to_string(id));
-        item.k = 0;
-        item.v = count;
-        data.setStore(std::to_string(id), item);
-    }
-    journey.wait(100);
-    journey.restart();
-    ASSERT_TRUE(journey.waitUntil([&] { return journey.find("Last score").has_value(); }, 10000));
-}
-
-void startRun(Journey& journey) {
-    journey.tapFrame("scnButtons", PLAY, 0);
-    ASSERT_TRUE(journey.waitUntil([&] { return journey.status() == STATUS_GAMEPLAY && playView(journey); }, 10000));
 }
 
 /// A star left alone: nothing stops what flies at it.
@@ -147,6 +108,15 @@ const Row ROWS[] = {
          journey.tapFrame("scnButtons", PAUSE, 0);
          ASSERT_TRUE(journey.waitUntil([&] { return journey.status() == STATUS_PAUSE; }, 1000));
      }},
+    {"bonus", "Bonus", FOR_BONUS, 20000, 10000, reachBonus},
+    {"bonusPause", "Bonus", FOR_BONUS, 1000, 1000,
+     [](Journey& journey) {
+         reachBonus(journey);
+         if (testing::Test::IsSkipped()) return;
+         journey.wait(1500);
+         journey.tapFrame("scnButtons", PAUSE, 0);
+         ASSERT_TRUE(journey.waitUntil([&] { return journey.status() == STATUS_PAUSE; }, 1000));
+     }},
     {"results",
      "GamePlayResults",
      {},
@@ -216,7 +186,7 @@ TEST_P(OverlayUnderStress, PlayGoesOnWithTheViewShownAtNormalSpeedAndPitch) {
         SCOPED_TRACE(fmt::format("{} {} ms after {} opened", isBack ? "back" : "suspend", offset, row.overlay));
         comeBack(journey, row.goods);
         row.reach(journey);
-        if (testing::Test::HasFatalFailure()) return;
+        if (testing::Test::HasFatalFailure() || testing::Test::IsSkipped()) return;
         journey.wait(offset);
         if (isBack) {
             journey.say("key back");

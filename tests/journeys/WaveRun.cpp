@@ -5,10 +5,15 @@
 #include "Drive.h"
 #include "engine/Engine.h"
 #include "engine/scenes/Scene.h"
+#include "sheets/infoButtons.h"
+#include "vorlan/business/Game.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/controller/scenes/bonus/Bonus.h"
 #include "vorlan/controller/scenes/challenge/Challenge.h"
+#include "vorlan/persistence/Persistence.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -40,7 +45,55 @@ void playOn(Journey& journey, Player& player, Scene& wave, double maxMs, const s
 
 }  // namespace
 
-bool playWave(Journey& journey, const PlayerSkill& skill, double maxMs, std::uint32_t seed) {
+ViewPort* playView(Journey& journey) {
+    return findPlayView(journey.game().app().engine().sceneLayer());
+}
+
+int owned(Journey& journey, int id) {
+    return journey.say("box store")["box"][std::to_string(id)]["v"];
+}
+
+void comeBack(Journey& journey, const Goods& goods) {
+    journey.wait(100);
+    journey.say("box profile userName \"Ada\"");
+    journey.say("box profile nCurrentHowToPlayID 6");
+    Persistence& data = journey.game().app().game().controller.getData();
+    for (auto [id, count] : {std::pair{STORE_CONTINUE, goods.continues},
+                             {STORE_ZANDREL, goods.specialMoves},
+                             {STORE_MULTIPLIER2, goods.assists},
+                             {STORE_DOUBLE_RESISTENCE, goods.halfDamage}}) {
+        StoreItem item = data.getStore(std::to_string(id));
+        item.k = 0;
+        item.v = count;
+        data.setStore(std::to_string(id), item);
+    }
+    for (int id = STORE_SHIELD; id <= LAST_UPGRADE; ++id) {
+        StoreItem item = data.getStore(std::to_string(id));
+        item.k = 0;
+        item.v = goods.isUpgraded ? item.s.back() : item.s.front();
+        data.setStore(std::to_string(id), item);
+    }
+    journey.wait(100);
+    journey.restart();
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.find("Last score").has_value(); }, 10000));
+}
+
+void startRun(Journey& journey) {
+    journey.tapFrame("scnButtons", PLAY_FRAME, 0);
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.status() == STATUS_GAMEPLAY && playView(journey); }, 10000));
+}
+
+void reachBonus(Journey& journey) {
+    journey.tapFrame("scnButtons", PLAY_FRAME, 0);
+    ASSERT_TRUE(journey.waitForOverlay("Assist"));
+    journey.tapFrame("scnButtons", infoButtons::storeItemIcon(STORE_DOUBLE_RESISTENCE).number);
+    playThrough(
+        journey, STEADY, 900000, [](const RunStory&) { return true; },
+        [&](const RunStory&) { return journey.overlay() == "Bonus"; });
+    if (journey.overlay() != "Bonus") GTEST_SKIP() << "the run ended before its combo meter filled";
+}
+
+WaveOutcome playWave(Journey& journey, const PlayerSkill& skill, double maxMs, std::uint32_t seed) {
     Engine& engine = journey.game().app().engine();
     Scene* wave = engine.scenes().overlay();
     if (!wave) throw std::runtime_error("playWave: no wave on screen; it shows:\n" + journey.describe());
@@ -48,11 +101,15 @@ bool playWave(Journey& journey, const PlayerSkill& skill, double maxMs, std::uin
         ChallengePlayer player(engine, wave->view(), skill, seed);
         int hitsLeft = challenge->hitsLeft();
         playOn(journey, player, *wave, maxMs, [&] { hitsLeft = challenge->hitsLeft(); });
-        return hitsLeft == 0;
+        return {.isBeaten = hitsLeft == 0};
     }
+    WaveOutcome outcome;
+    auto* bonus = dynamic_cast<Bonus*>(wave);
     BonusPlayer player(engine, wave->view(), skill, seed);
-    playOn(journey, player, *wave, maxMs, [] {});
-    return false;
+    playOn(journey, player, *wave, maxMs, [&] {
+        if (bonus) outcome = {.hits = bonus->hits(), .total = bonus->total()};
+    });
+    return outcome;
 }
 
 RunStory playThrough(Journey& journey, const PlayerSkill& skill, double maxMs,
@@ -75,7 +132,7 @@ RunStory playThrough(Journey& journey, const PlayerSkill& skill, double maxMs,
                 skill, maxMs - story.ms, [&] { return stop && stop(story); }, seed + turn);
             if (played.isOver && !played.isOverlay) break;
         } else if (overlay == "Challenge") {
-            if (playWave(journey, skill, maxMs, seed + turn)) {
+            if (playWave(journey, skill, maxMs, seed + turn).isBeaten) {
                 ++story.bossesBeaten;
             } else {
                 ++story.bossesLost;
