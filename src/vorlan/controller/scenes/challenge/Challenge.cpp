@@ -209,9 +209,9 @@ void Challenge::buildArena() {
 
     auto& pause =
         top_->add<PushButton>(infoButtons::PAUSE, "challengePause", [this](PushButton&) { openPausePanel(); });
-    pause.anchorX = pause.anchorY = 1;
-    pause.x = screen.RIGHT;
-    pause.y = screen.BOTTOM;
+    // A button stands on its centre: its bottom-right corner goes into the corner of the safe area.
+    pause.x = screen.RIGHT - pause.face().width() / 2;
+    pause.y = screen.BOTTOM - pause.face().height() / 2;
     pauseButton_ = &pause;
 
     shots_ = &view().add<Group>();
