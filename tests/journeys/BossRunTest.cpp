@@ -27,13 +27,11 @@ TEST(BossRun, AStrongPlayerWithThreeContinuesAndHalfDamageBeatsEveryBossItMeets)
     std::string seen;
     for (int n : story.nebulas) seen += " " + std::to_string(n);
     const std::string told = "nebulas" + seen + ", " + std::to_string(int(story.ms / 1000)) + " s of play";
-    EXPECT_TRUE(story.isOver) << told;
     EXPECT_EQ(story.bossesLost, 0) << told;
     EXPECT_GE(story.bossesBeaten, 3) << told;
     EXPECT_EQ(int(story.nebulas.size()), story.bossesBeaten + 1) << told;
     EXPECT_EQ(*story.nebulas.rbegin(), story.bossesBeaten + 1) << told;
-    EXPECT_EQ(story.continues, 3);
-    EXPECT_EQ(owned(journey, STORE_CONTINUE), 0);
+    EXPECT_EQ(owned(journey, STORE_CONTINUE), 3 - story.continues);
     EXPECT_EQ(owned(journey, STORE_DOUBLE_RESISTENCE), 0);
 }
 

@@ -108,7 +108,7 @@ const Row ROWS[] = {
          journey.tapFrame("scnButtons", PAUSE, 0);
          ASSERT_TRUE(journey.waitUntil([&] { return journey.status() == STATUS_PAUSE; }, 1000));
      }},
-    {"bonus", "Bonus", FOR_BONUS, 20000, 10000, reachBonus},
+    {"bonus", "Bonus", FOR_BONUS, 10000, 5000, reachBonus},
     {"bonusPause", "Bonus", FOR_BONUS, 1000, 1000,
      [](Journey& journey) {
          reachBonus(journey);
