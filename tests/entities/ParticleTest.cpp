@@ -137,5 +137,17 @@ TEST(Particle, LeavesSilentlyIntoTheBlackHole) {
     EXPECT_TRUE(field.camera.stats.empty());
 }
 
+TEST(Particle, LeavesIntoTheBlackHoleAfterTheVortexTookItsFirstChild) {
+    GameField field;
+    Particle& stone = *Particle::launch(row(field.camera, ROW_STONE, 10000, 3));
+    field.run(100);
+    // The vortex takes the first child as it pulls the stone in; the stone is swallowed frames later.
+    stone.child(0).removeSelf();
+    field.frame();
+    stone.blackHole();
+    field.run(200);
+    EXPECT_EQ(field.camera.counts.particles, 0);
+}
+
 }  // namespace
 }  // namespace vorlan

@@ -90,6 +90,7 @@ void Jukebox::openStreams() {
 }
 
 void Jukebox::setPitch(double pitch) {
+    pitch_ = pitch;
     device_.setPitch(AudioDevice::MUSIC_CHANNEL, pitch);
 }
 

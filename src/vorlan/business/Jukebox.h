@@ -191,6 +191,7 @@ public:
     void activateMusics(bool isOn);
     /// The pitch of the music, 1 as it was made.
     void setPitch(double pitch);
+    double pitch() const { return pitch_; }
 
     /// The music asked for last, MUSIC_NONE once stopped; it counts even when its stream could not be started.
     int currentMusic() const { return currentMusic_; }
@@ -211,6 +212,7 @@ private:
 
     bool isSoundOn_ = false;
     bool isMusicOn_ = false;
+    double pitch_ = 1;
     std::array<SoundRef, TBL_SOUND_NAMES.size()> effects_;
     std::array<SoundRef, TBL_MUSIC_STREAMS.size()> streams_;
     int currentMusic_ = MUSIC_NONE;

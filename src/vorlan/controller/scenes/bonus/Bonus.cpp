@@ -109,9 +109,9 @@ void Bonus::create(const std::any& params) {
     points_->alpha = 0;
     auto& pauseButton =
         hud_->add<PushButton>(infoButtons::PAUSE, "bonusPause", [this](PushButton&) { openPausePanel(); });
-    pauseButton.anchorX = pauseButton.anchorY = 1;
-    pauseButton.x = screen.RIGHT;
-    pauseButton.y = screen.BOTTOM;
+    // A button stands on its centre: its bottom-right corner goes into the corner of the safe area.
+    pauseButton.x = screen.RIGHT - pauseButton.face().width() / 2;
+    pauseButton.y = screen.BOTTOM - pauseButton.face().height() / 2;
 
     score_ = &view().add<Text>(" 0 ", TextStyle{.size = 30, .color = BLACK});
     score_->alpha = 0.4;
@@ -388,9 +388,10 @@ void Bonus::hitObstacle() {
     points_->y = outer->y;
     points_->alpha = 0;
     points_->xScale = points_->yScale = 0.5;
-    game_.trt.chain(*points_)
-        .to({.xScale = 1, .yScale = 1, .alpha = 1, .transition = easing::outBack, .time = 300ms, .type = TAG})
-        .to({.alpha = 0, .time = 300ms, .delay = 100ms, .type = TAG});
+    pointsFade_ =
+        game_.trt.chain(*points_)
+            .to({.xScale = 1, .yScale = 1, .alpha = 1, .transition = easing::outBack, .time = 300ms, .type = TAG})
+            .to({.alpha = 0, .time = 300ms, .delay = 100ms, .type = TAG});
 
     if (hits_ % 5 == 0) {
         game_.playSound(SoundId::STAGE);

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/scenes/Scene.h"
+#include "engine/time/Chain.h"
 #include "engine/time/Tween.h"
 #include "vorlan/business/CountUp.h"
 #include "vorlan/business/RunOverlayParams.h"
@@ -72,7 +73,7 @@ private:
     Text* score_ = nullptr;
     Rect* black_ = nullptr;
     TweenHandle jolt_;
-    TweenHandle pointsFade_;
+    ChainHandle pointsFade_;
     std::shared_ptr<Flight> flight_;
     std::unique_ptr<PausePanel> pause_;
     std::unique_ptr<CountUp> countUp_;

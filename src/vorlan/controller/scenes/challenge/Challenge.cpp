@@ -210,9 +210,9 @@ void Challenge::buildArena() {
 
     auto& pause =
         top_->add<PushButton>(infoButtons::PAUSE, "challengePause", [this](PushButton&) { openPausePanel(); });
-    pause.anchorX = pause.anchorY = 1;
-    pause.x = screen.RIGHT;
-    pause.y = screen.BOTTOM;
+    // A button stands on its centre: its bottom-right corner goes into the corner of the safe area.
+    pause.x = screen.RIGHT - pause.face().width() / 2;
+    pause.y = screen.BOTTOM - pause.face().height() / 2;
     pauseButton_ = &pause;
 
     shots_ = &view().add<Group>();
@@ -256,7 +256,8 @@ void Challenge::buildBoss() {
         if (i >= 4) part.toBack();
     }
     core_ = &inner.add<Sprite>(infoObstacles::BOSS_TOP);
-    game_.engine.transition(*core_).to({.alpha = 0.3, .time = 750ms, .iterations = 0});
+    game_.engine.transition(*core_).to(
+        {.alpha = 0.3, .transition = easing::continuousLoop, .time = 1500ms, .iterations = 0});
     boss.anchorY = 0;
     boss.y = -100;
     boss.x = CENTRE.x;
