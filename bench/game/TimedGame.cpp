@@ -13,7 +13,9 @@
 #include <epoxy/gl.h>
 #include <CLI/App.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 
 namespace vorlan {
@@ -39,11 +41,33 @@ public:
         return real_.createTexture(width, height, rgba);
     }
     void begin(Color) override {}
-    void draw(const DrawQuad&) override {}
+    void draw(const DrawQuad& quad) override {
+        if (quad.color.a <= 0) return;
+        // The quad's area, by the share of its box that lies on the frame: enough to tell how often a pixel is
+        // filled.
+        const auto& c = quad.corners;
+        double area = 0;
+        for (std::size_t i = 0; i < 4; ++i) area += c[i].x * c[(i + 1) % 4].y - c[(i + 1) % 4].x * c[i].y;
+        double left = c[0].x, right = c[0].x, top = c[0].y, bottom = c[0].y;
+        for (const Point& corner : c) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+        const double box = (right - left) * (bottom - top);
+        const double seen = std::max(0.0, std::min(right, double(width())) - std::max(left, 0.0)) *
+                            std::max(0.0, std::min(bottom, double(height())) - std::max(top, 0.0));
+        if (box > 0) filled += std::abs(area) / 2 * seen / box;
+        ++quads;
+    }
     void end() override {}
     bool capture(const std::filesystem::path&) override { return false; }
     std::optional<std::array<std::uint8_t, 4>> pixel(int, int) override { return std::nullopt; }
     int drawCalls() const override { return 0; }
+
+    double filled = 0;
+    int quads = 0;
 
 private:
     Canvas& real_;
@@ -171,7 +195,8 @@ FrameCost TimedGame::frame() {
     app_->draw();
     glFinish();
     const auto shown = Clock::now();
-    return {msBetween(start, stepped) + msBetween(walked, shown), msBetween(start, walked)};
+    return {msBetween(start, stepped) + msBetween(walked, shown), msBetween(start, walked),
+            discarding.filled / (double(discarding.width()) * discarding.height()), discarding.quads};
 }
 
 }  // namespace vorlan

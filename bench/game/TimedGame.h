@@ -26,6 +26,9 @@ struct FrameCost {
     double total = 0;
     /// The game's own part before the driver: stepping the game and walking the display tree into quads.
     double ours = 0;
+    /// How often the frame's pixels were filled, all quads together: 1 is the screen once.
+    double overdraw = 0;
+    int quads = 0;
 };
 
 /// The whole game as a player has it, on a real window with real texts, saved data and the built-in ranking, but

@@ -309,21 +309,31 @@ void measureBusiest(const Paths& paths, const Options& options) {
     const int frames = options.isSmoke ? 60 : BUSY_FRAMES;
     std::vector<double> totals;
     std::vector<double> ours;
+    std::vector<double> overdraw;
+    std::vector<double> quads;
     std::size_t mostObstacles = 0;
-    for (int frame = 0; frame < warmup + frames; ++frame) {
-        if (!game.isPlaying()) break;
+    for (int frame = 0; std::ssize(totals) < frames && frame < MAX_RUN_FRAMES; ++frame) {
+        if (!game.isPlaying()) {
+            // An overlay of the run, or the run's end: the player taps on into the next run.
+            tapOn(game, std::uint64_t(frame));
+            game.frame();
+            continue;
+        }
         keepBusy(game);
         const FrameCost cost = game.frame();
         if (frame < warmup) continue;
         totals.push_back(cost.total);
         ours.push_back(cost.ours);
-        if (ViewPort* view = game.view()) mostObstacles = std::max(mostObstacles, view->layer(5).numChildren());
+        overdraw.push_back(cost.overdraw);
+        quads.push_back(cost.quads);
+        if (ViewPort* view = game.view()) mostObstacles = std::max(mostObstacles, std::size_t(view->counts.sum()));
     }
     say(
-        fmt::format("busiest frame (group 10, multiplier, freeze, alert; {} frames, up to {} things flying): "
-                    "99th percentile {:.2f} ms (target under 16.7), our own work before the driver {:.2f} ms "
-                    "(target under 0.5), median {:.2f} ms",
-                    totals.size(), mostObstacles, percentile(totals, 0.99), percentile(ours, 0.99), median(totals)));
+        fmt::format("busiest frame (group 10, multiplier, freeze, alert; {} frames, up to {} things flying, {:.0f} "
+                    "quads filling the screen {:.1f} times over): 99th percentile {:.2f} ms (target under 16.7), our "
+                    "own work before the driver {:.2f} ms (target under 0.5), median {:.2f} ms",
+                    totals.size(), mostObstacles, median(quads), median(overdraw), percentile(totals, 0.99),
+                    percentile(ours, 0.99), median(totals)));
 }
 
 // --- away ---------------------------------------------------------------------------------------------------------
