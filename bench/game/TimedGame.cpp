@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <stdexcept>
 
 namespace vorlan {
 namespace {
@@ -170,6 +171,7 @@ void TimedGame::key(std::string_view name) {
 }
 
 FrameCost TimedGame::frame() {
+    if (app_->hasExited()) throw std::runtime_error("the game was closed while it was measured");
     ViewPort* playing = isPlaying() ? view() : nullptr;
     if (playing != playerView_) {
         if (player_) player_->lift();

@@ -18,6 +18,7 @@
 #include "vorlan/entities/PowerupKind.h"
 #include "vorlan/entities/Star.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -47,17 +48,17 @@ constexpr int SPRITE_WARMUP = 30;
 constexpr int SPRITE_FRAMES = 300;
 /// Starts of each program; the median is told, so one slow start does not decide.
 constexpr int STARTS = 7;
-/// A beginner's runs are short, and every one ends in the continue offer and the results.
-constexpr PlayerSkill BEGINNER{600, 0.8, 12};
+/// A beginner's runs last about forty seconds, and every one ends in the continue offer and the results.
+constexpr PlayerSkill BEGINNER{800, 0.7, 14};
 constexpr PlayerSkill GOOD{250, 1.2, 6};
 /// The busy frame is held this long once everything is on.
 constexpr int BUSY_WARMUP_FRAMES = 120;
 constexpr int BUSY_FRAMES = 1800;
 /// Health kept under the low-health limit, high enough that no single hit ends the run.
 constexpr double ALERT_HEALTH = 22;
-/// A run that has not ended by then is stopped, so a measurement always ends.
+/// A run that has not reached its results by then is left, so a measurement always ends.
 constexpr int MAX_RUN_FRAMES = 60 * 60 * 15;
-constexpr int SMOKE_RUN_FRAMES = 300;
+constexpr int SMOKE_RUN_FRAMES = 120;
 /// The results are watched this long before the player taps on, and count to the run.
 constexpr int RESULTS_FRAMES = 60 * 5;
 /// The most frames the way to the menu or into a run may take.
@@ -71,6 +72,7 @@ struct Paths {
 
 struct Options {
     int runs = 3;
+    double runSeconds = 90;
     int sprites = 1000;
     double seconds = 4;
     bool isSmoke = false;
@@ -231,15 +233,21 @@ struct RunFigures {
     int frames = 0;
     double longestMs = 0;
     std::string longestDuring;
+    bool isEndedByBench = false;
 };
 
-/// One run from its first frame through the continue offer to five seconds of the results, or until `maxFrames`.
-RunFigures playRun(TimedGame& game, int maxFrames) {
+/// One run from its first frame through the continue offer to five seconds of the results. A player still alive
+/// after `playFrames` has the star struck down, so that every run reaches its end within the measurement.
+RunFigures playRun(TimedGame& game, int playFrames) {
     RunFigures figures;
     std::string lastOverlay;
     int resultsFrames = 0;
-    for (; figures.frames < maxFrames && resultsFrames < RESULTS_FRAMES; ++figures.frames) {
+    for (; figures.frames < MAX_RUN_FRAMES && resultsFrames < RESULTS_FRAMES; ++figures.frames) {
         tapOn(game, std::uint64_t(figures.frames));
+        if (figures.frames >= playFrames && game.isPlaying()) {
+            game.view()->hitStar(-Star::HEALTH_MAX, 3);
+            figures.isEndedByBench = true;
+        }
         const FrameCost cost = game.frame();
         const std::string overlay = game.overlayName();
         if (cost.total > figures.longestMs) {
@@ -250,6 +258,11 @@ RunFigures playRun(TimedGame& game, int maxFrames) {
         }
         if (overlay == scene::GAME_PLAY_RESULTS) ++resultsFrames;
         lastOverlay = overlay;
+        // A long measurement says now and then where it stands.
+        if (figures.frames % (60 * 30) == 0)
+            std::cerr << fmt::format("vorlan-bench: {:.0f} s into the run, status {}, overlay {}\n",
+                                     figures.frames / 60.0, game.game().controller.getStatus(),
+                                     overlay.empty() ? "none" : overlay);
     }
     return figures;
 }
@@ -270,12 +283,13 @@ void measureRuns(const Paths& paths, const Options& options) {
         advanceUntil(
             game, [&] { return director.getStatus() == STATUS_GAMEPLAY; }, MENU_FRAMES, "a run");
         resetPeakMemory();
-        const RunFigures figures = playRun(game, options.isSmoke ? SMOKE_RUN_FRAMES : MAX_RUN_FRAMES);
+        const RunFigures figures =
+            playRun(game, options.isSmoke ? SMOKE_RUN_FRAMES : int(std::lround(options.runSeconds * 60)));
         say(
-            fmt::format("run {}: {:.0f} s of play; peak memory {:.0f} MB, held after it {:.0f} MB; longest frame "
-                        "{:.1f} ms ({})",
-                        run, figures.frames / 60.0, memoryMb("VmHWM"), memoryMb("VmRSS"), figures.longestMs,
-                        figures.longestDuring));
+            fmt::format("run {}: {:.0f} s to the results{}; peak memory {:.0f} MB, held after it {:.0f} MB; longest "
+                        "frame {:.1f} ms ({})",
+                        run, figures.frames / 60.0, figures.isEndedByBench ? " (the star struck down)" : "",
+                        memoryMb("VmHWM"), memoryMb("VmRSS"), figures.longestMs, figures.longestDuring));
         if (figures.longestMs > worst.longestMs) worst = figures;
     }
     say(fmt::format("longest frame of a run: {:.1f} ms, {} (target under 33 ms)", worst.longestMs,
@@ -400,6 +414,8 @@ int main(int argc, char** argv) {
     Options options;
     std::vector<std::string> only;
     cli.add_option("--runs", options.runs, "Runs played for memory and the longest frame")->capture_default_str();
+    cli.add_option("--run-seconds", options.runSeconds, "Play after which the bench ends a run the player still holds")
+        ->capture_default_str();
     cli.add_flag("--smoke", options.isSmoke, "A few frames of each, to show that every figure still works");
     cli.add_option("--only", only, "Only these: start, runs, busiest, away, sprites")
         ->check(CLI::IsMember({"start", "runs", "busiest", "away", "sprites"}));
@@ -409,6 +425,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (!std::getenv("DISPLAY") && !std::getenv("VORLAN_BENCH_IN_XVFB")) return underXServer(argc, argv);
+    // Stopping the bench stops it, rather than closing the window of a game that does not watch for it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
     Paths paths{bin, bin.parent_path() / "share" / "vorlan",
                 fs::temp_directory_path() / fmt::format("vorlan-bench-{}", getpid())};
