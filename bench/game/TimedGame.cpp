@@ -159,10 +159,15 @@ bool TimedGame::press(std::string_view id) {
     Engine& engine = app_->engine();
     PushButton* button = findButton(engine.stage(), id);
     if (!button || !isShown(*button)) return false;
-    const Point at = engine.stage().screenTransform().apply(button->stageBounds().centre());
-    engine.deliver(PointerInput{0, TouchPhase::BEGAN, at});
-    engine.deliver(PointerInput{0, TouchPhase::ENDED, at});
+    tap(button->stageBounds().centre());
     return true;
+}
+
+void TimedGame::tap(Point at) {
+    Engine& engine = app_->engine();
+    const Point pixels = engine.stage().screenTransform().apply(at);
+    engine.deliver(PointerInput{0, TouchPhase::BEGAN, pixels});
+    engine.deliver(PointerInput{0, TouchPhase::ENDED, pixels});
 }
 
 void TimedGame::key(std::string_view name) {

@@ -46,6 +46,8 @@ public:
 
     /// Presses the button of that id if one shows; says whether it did.
     bool press(std::string_view id);
+    /// A tap at a point of the play area.
+    void tap(Point at);
     void key(std::string_view name);
 
     /// The gameplay view while the play scene holds one.

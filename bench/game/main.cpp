@@ -207,7 +207,13 @@ void makeReturningPlayer(const Paths& paths, const fs::path& dataDir) {
 void tapOn(TimedGame& game, std::uint64_t frame) {
     if (frame % 30 != 0) return;
     const std::string overlay = game.overlayName();
-    if (overlay == scene::CONTINUE) {
+    const Group& above = game.engine().systemLayer();
+    bool isCardShown = false;
+    for (std::size_t i = 0; i < above.numChildren(); ++i) isCardShown = isCardShown || above.child(i).isVisible;
+    if (isCardShown) {
+        // The advertising card between runs closes on a tap anywhere.
+        game.tap(game.engine().stage().visibleArea().centre());
+    } else if (overlay == scene::CONTINUE) {
         game.press("continueNo");
     } else if (overlay == scene::ASSIST) {
         game.press("assistPlay");
@@ -223,7 +229,11 @@ void tapOn(TimedGame& game, std::uint64_t frame) {
 /// Runs frames, tapping on, until `isThere` holds; throws after `limit` frames with what did not come.
 void advanceUntil(TimedGame& game, const std::function<bool()>& isThere, int limit, const std::string& what) {
     for (int frame = 1; !isThere(); ++frame) {
-        if (frame > limit) throw std::runtime_error(what + " did not come within " + std::to_string(limit / 60) + " s");
+        if (frame > limit)
+            throw std::runtime_error(fmt::format(
+                "{} did not come within {} s; the game stood at scene {}, overlay {}, "
+                "status {}",
+                what, limit / 60, game.sceneName(), game.overlayName(), game.game().controller.getStatus()));
         tapOn(game, std::uint64_t(frame));
         game.frame();
     }
@@ -252,9 +262,10 @@ RunFigures playRun(TimedGame& game, int playFrames) {
         const std::string overlay = game.overlayName();
         if (cost.total > figures.longestMs) {
             figures.longestMs = cost.total;
-            figures.longestDuring = overlay.empty()          ? "in play"
-                                    : overlay != lastOverlay ? "opening " + overlay
-                                                             : overlay;
+            const std::string what = overlay.empty()          ? "in play"
+                                     : overlay != lastOverlay ? "opening " + overlay
+                                                              : overlay;
+            figures.longestDuring = fmt::format("{}, {:.1f} s into the run", what, figures.frames / 60.0);
         }
         if (overlay == scene::GAME_PLAY_RESULTS) ++resultsFrames;
         lastOverlay = overlay;
@@ -276,7 +287,7 @@ void measureRuns(const Paths& paths, const Options& options) {
     game.setSkill(BEGINNER);
     const auto& director = game.game().controller;
     RunFigures worst;
-    const int runs = options.isSmoke ? 1 : options.runs;
+    const int runs = options.runs;
     for (int run = 1; run <= runs; ++run) {
         advanceUntil(
             game, [&] { return director.getStatus() == STATUS_MENU && game.view(); }, MENU_FRAMES, "the menu");
