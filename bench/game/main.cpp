@@ -72,7 +72,7 @@ struct Paths {
 
 struct Options {
     int runs = 3;
-    double runSeconds = 90;
+    double runSeconds = 60;
     int sprites = 1000;
     double seconds = 4;
     bool isSmoke = false;
