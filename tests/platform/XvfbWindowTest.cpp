@@ -1,6 +1,8 @@
 #include "CloseRequest.h"
 #include "engine/display/Canvas.h"
+#include "platform/images/Image.h"
 #include "platform/window/OpenWindow.h"
+#include "support/Folders.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -244,6 +246,39 @@ TEST_F(XvfbWindow, AfterAResizeTheFrameIsScaledBetweenBarsAndPointersFollowIt) {
     EXPECT_NEAR(pointer->position.x, 120, 1);
     EXPECT_NEAR(pointer->position.y, 80, 1);
     EXPECT_EQ(window_->canvas().width(), 480) << "the visible area stays as it was at launch";
+}
+
+TEST_F(XvfbWindow, ReadsBackTheFrameWhetherItWentStraightOnScreenOrBetweenBars) {
+    Canvas& canvas = window_->canvas();
+    constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    const TextureRef blank = canvas.createTexture(1, 1, white);
+    const auto quad = [](double left, Color color, const Texture* texture) {
+        return DrawQuad{.corners = {{{left, 10}, {left + 40, 10}, {left + 40, 50}, {left, 50}}},
+                        .fill = texture ? Fill::TEXTURE : Fill::SOLID,
+                        .texture = texture,
+                        .color = color};
+    };
+    // At its own size the window is drawn on directly; scaled between bars it shows a picture drawn off screen.
+    for (const std::string size : {"", "960 320"}) {
+        if (!size.empty()) {
+            xdotool("windowsize --sync " + id_ + " " + size);
+            until([](const InputEvent&) { return false; }, std::chrono::milliseconds(300));
+        }
+        canvas.begin({0, 0, 1, 1});
+        canvas.draw(quad(10, {1, 0, 0, 1}, nullptr));
+        canvas.draw(quad(60, {0, 1, 0, 1}, blank.get()));
+        canvas.end();
+        EXPECT_EQ(canvas.pixel(30, 30), (std::array<std::uint8_t, 4>{255, 0, 0, 255})) << "window " << size;
+        EXPECT_EQ(canvas.pixel(80, 30), (std::array<std::uint8_t, 4>{0, 255, 0, 255})) << "window " << size;
+        EXPECT_EQ(canvas.pixel(200, 200), (std::array<std::uint8_t, 4>{0, 0, 255, 255})) << "window " << size;
+        test::TempDir folder;
+        ASSERT_TRUE(canvas.capture(folder.path() / "frame.png")) << "window " << size;
+        const auto picture = readImage(folder.path() / "frame.png");
+        ASSERT_TRUE(picture);
+        const std::size_t red = (std::size_t(30) * std::size_t(picture->width) + 30) * 4;
+        EXPECT_EQ(picture->rgba[red], 255) << "window " << size;
+        EXPECT_EQ(picture->rgba[red + 2], 0) << "window " << size;
+    }
 }
 
 TEST_F(XvfbWindow, WaitingForInputTakesNoTime) {

@@ -49,8 +49,8 @@ bool GlCanvas::outside(const DrawQuad& quad) const {
     return right <= 0 || bottom <= 0 || left >= width_ || top >= height_;
 }
 
-GlCanvas::GlCanvas(int width, int height, std::function<void()> show)
-    : width_(width), height_(height), show_(std::move(show)) {
+GlCanvas::GlCanvas(int width, int height, std::function<void()> show, std::function<bool()> isOnScreen)
+    : width_(width), height_(height), show_(std::move(show)), isOnScreen_(std::move(isOnScreen)) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (width <= 0 || height <= 0 || width > largest || height > largest)
@@ -130,6 +130,7 @@ void GlCanvas::buildPrograms() {
 }
 
 // A driver finishes compiling a shader when it first draws with it, which would stall the first frame that does.
+// A software driver compiles one for each kind of target, so they are warmed on the target the frames will use.
 void GlCanvas::warmUp() {
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     const TextureRef blank = createTexture(1, 1, white);
@@ -141,6 +142,8 @@ void GlCanvas::warmUp() {
     }
     glFinish();
     finished_ = false;
+    keptVertices_.clear();
+    keptBatches_.clear();
 }
 
 TextureRef GlCanvas::loadImage(const std::filesystem::path& file) {
@@ -160,7 +163,12 @@ TextureRef GlCanvas::createTexture(int width, int height, std::span<const std::u
 }
 
 void GlCanvas::begin(Color background) {
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    drawsOnScreen_ = isOnScreen_ && isOnScreen_();
+    isRedrawn_ = false;
+    background_ = background;
+    keptVertices_.clear();
+    keptBatches_.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, drawsOnScreen_ ? 0 : frameBuffer_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -243,13 +251,39 @@ void GlCanvas::bindBatch() {
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
 }
 
+void GlCanvas::drawVertices(const Vertex* vertices, std::size_t count) {
+    bindBatch();
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(count * sizeof(Vertex)), vertices);
+    glDrawElements(GL_TRIANGLES, GLsizei(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
 void GlCanvas::flush() {
     if (vertices_.empty()) return;
-    bindBatch();
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
-    glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    drawVertices(vertices_.data(), vertices_.size());
+    if (drawsOnScreen_) {
+        keptBatches_.push_back({batch_, keptVertices_.size(), vertices_.size()});
+        keptVertices_.insert(keptVertices_.end(), vertices_.begin(), vertices_.end());
+    }
     ++drawCalls_;
     vertices_.clear();
+}
+
+void GlCanvas::redrawOffScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    if (!drawsOnScreen_ || isRedrawn_) return;
+    isRedrawn_ = true;
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto clear = premultiplied(background_);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Batch shown = batch_;
+    for (const KeptBatch& kept : keptBatches_) {
+        batch_ = kept.batch;
+        drawVertices(keptVertices_.data() + kept.firstVertex, kept.vertexCount);
+    }
+    batch_ = shown;
 }
 
 void GlCanvas::end() {
@@ -261,6 +295,7 @@ void GlCanvas::end() {
 
 void GlCanvas::present(int surfaceWidth, int surfaceHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (drawsOnScreen_) return;
     glViewport(0, 0, surfaceWidth, surfaceHeight);
     glDisable(GL_BLEND);
     glClearColor(0, 0, 0, 1);
@@ -281,7 +316,7 @@ void GlCanvas::present(int surfaceWidth, int surfaceHeight) {
 std::optional<std::array<std::uint8_t, 4>> GlCanvas::pixel(int x, int y) {
     if (!finished_ || x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
     std::array<std::uint8_t, 4> rgba{};
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    redrawOffScreen();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, height_ - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     return rgba;
@@ -291,7 +326,7 @@ bool GlCanvas::capture(const std::filesystem::path& png) {
     if (!finished_) return false;
     const std::size_t row = std::size_t(width_) * 4;
     std::vector<std::uint8_t> upsideDown(row * std::size_t(height_));
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    redrawOffScreen();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
     Image image{width_, height_, std::vector<std::uint8_t>(upsideDown.size())};

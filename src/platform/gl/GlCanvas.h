@@ -13,14 +13,17 @@
 namespace vorlan {
 
 /// The canvas on OpenGL ES 2. It draws every frame into a picture of its own fixed size, from which a window shows
-/// it scaled and a test reads it back. Consecutive quads that share their program, texture and effects go out in
-/// one draw call; the buffers are made once, so a frame allocates nothing here. Needs its GL context to be current
-/// for its whole life, and lives as long as the window that made it.
+/// it scaled and a test reads it back; when the window's surface has exactly the frame's size it draws straight onto
+/// the screen instead, which spares a software driver a pass over every pixel, and keeps the frame's quads so that
+/// a capture can draw it again off screen. Consecutive quads that share their program, texture and effects go out
+/// in one draw call; the buffers are made once, so a frame like the last allocates nothing here. Needs its GL
+/// context to be current for its whole life, and lives as long as the window that made it.
 class GlCanvas final : public Canvas {
 public:
-    /// Compiles and warms up every shader. `show` runs after each frame is finished. Throws std::runtime_error when
-    /// the driver cannot make the picture or the shaders.
-    GlCanvas(int width, int height, std::function<void()> show);
+    /// Compiles and warms up every shader. `show` runs after each frame is finished. `isOnScreen`, asked as each
+    /// frame begins, says whether the bound default framebuffer has the frame's size and is shown as it is; none
+    /// means never. Throws std::runtime_error when the driver cannot make the picture or the shaders.
+    GlCanvas(int width, int height, std::function<void()> show, std::function<bool()> isOnScreen = {});
     ~GlCanvas() override;
     GlCanvas(const GlCanvas&) = delete;
     GlCanvas& operator=(const GlCanvas&) = delete;
@@ -39,7 +42,8 @@ public:
     std::optional<std::array<std::uint8_t, 4>> pixel(int x, int y) override;
     int drawCalls() const override { return finishedDrawCalls_; }
 
-    /// Draws the last finished frame onto the bound default framebuffer of this size, letterboxed in black.
+    /// Draws the last finished frame onto the bound default framebuffer of this size, letterboxed in black; a frame
+    /// drawn on screen is there already.
     void present(int surfaceWidth, int surfaceHeight);
 
 private:
@@ -67,6 +71,13 @@ private:
         GLint screenToMask, monotone, inner, outer, centre, radii, aspect, ringInner;
     };
 
+    /// One draw call of a frame drawn on screen, kept to draw it again.
+    struct KeptBatch {
+        Batch batch;
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+    };
+
     static constexpr int MAX_QUADS = 2048;
 
     /// Whether the quad lies wholly off the frame, so that drawing it would cost a batch and show nothing.
@@ -75,10 +86,14 @@ private:
     void warmUp();
     void flush();
     void bindBatch();
+    void drawVertices(const Vertex* vertices, std::size_t count);
+    /// Makes the picture hold the last finished frame, drawing it again there if it went on screen.
+    void redrawOffScreen();
 
     int width_;
     int height_;
     std::function<void()> show_;
+    std::function<bool()> isOnScreen_;
     std::shared_ptr<GlContextLife> life_ = std::make_shared<GlContextLife>();
     GLuint frameBuffer_ = 0;
     GLuint frameTexture_ = 0;
@@ -90,6 +105,11 @@ private:
     std::unique_ptr<GlProgram> presentProgram_;
     std::vector<Vertex> vertices_;
     Batch batch_;
+    bool drawsOnScreen_ = false;
+    bool isRedrawn_ = false;
+    Color background_;
+    std::vector<Vertex> keptVertices_;
+    std::vector<KeptBatch> keptBatches_;
     int drawCalls_ = 0;
     int finishedDrawCalls_ = 0;
     bool finished_ = false;

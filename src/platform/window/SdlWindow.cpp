@@ -116,7 +116,14 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
         }
         const FrameSize visible = visibleArea(width, height);
         const FrameSize frame = headless_ ? visible : affordable(visible);
-        canvas_ = std::make_unique<GlCanvas>(frame.width, frame.height, [this] { show(); });
+        const auto isOnScreen = [this, frame] {
+            int surfaceWidth = 0;
+            int surfaceHeight = 0;
+            SDL_GL_GetDrawableSize(window_, &surfaceWidth, &surfaceHeight);
+            return !headless_ && surfaceWidth == frame.width && surfaceHeight == frame.height;
+        };
+        canvas_ = std::make_unique<GlCanvas>(
+            frame.width, frame.height, [this] { show(); }, isOnScreen);
     } catch (...) {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);

@@ -4,6 +4,8 @@
 #include "engine/devices/Calendar.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "sheets/infoStar.h"
+#include "sheets/infoUtilGameplay.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/cameras/Hud.h"
@@ -12,6 +14,7 @@
 #include "vorlan/controller/scenes/play/FrontMenu.h"
 #include "vorlan/persistence/Persistence.h"
 
+#include <array>
 #include <memory>
 
 namespace vorlan {
@@ -19,6 +22,9 @@ namespace {
 
 constexpr Color BLACK{0, 0, 0, 1};
 constexpr double DIM_FILL = 0.95;
+/// What a run draws that the menu does not: loaded with the scene, so that the run's first frame does not wait for
+/// them. Each nebula's own ground still comes when the run reaches it.
+constexpr std::array<const Sheet*, 2> TBL_RUN_SHEETS{&infoStar::SHEET, &infoUtilGameplay::SHEET};
 
 }  // namespace
 
@@ -43,6 +49,9 @@ void GamePlay::create(const std::any& params) {
     dimLayer_->y = 165;
     dimLayer_->fillColor = {0, 0, 0, DIM_FILL};
     dimLayer_->alpha = 0;
+    if (game_.screen) {
+        for (const Sheet* sheet : TBL_RUN_SHEETS) game_.engine.sheets().texture(*sheet, *game_.screen);
+    }
 }
 
 void GamePlay::willShow(const std::any&) {
