@@ -34,10 +34,11 @@ const std::map<std::string, std::string> SHAPES{
     {"3x2", "960x640"}, {"4x3", "1024x768"}, {"16x9", "1280x720"}, {"20x9", "1600x720"}};
 constexpr double SETTLE_MS = 1500;
 constexpr double RUN_MOST_MS = 180000;
-/// Store goods the second run is given: the continue, one special move, and the multiplier assist.
+/// Store goods the second run is given: the continue, one special move, and the assist that starts the run in the
+/// second nebula, so that its jump, that nebula and a boss are seen too.
 constexpr int CONTINUE_ITEM = 8;
 constexpr int SPECIAL_MOVE_ITEM = 5;
-constexpr int ASSIST_ITEM = 13;
+constexpr int ASSIST_ITEM = 15;
 /// A player good enough to stay alive while the screens over a run are waited for.
 const vorlan::PlayerSkill STEADY{300, 1.0, 8};
 
@@ -190,7 +191,8 @@ public:
         journey_.say("box profile nPlayedCount 9");
         press(buttons::PLAY, 0);
         require(journey_.waitForOverlay("Assist"), "no assist picker");
-        shot("assist");
+        // The shelf and the title slide in for 1.6 s.
+        shot("assist", 2500);
         const auto assist = journey_.findFrame("scnButtons", buttons::storeItemIcon(ASSIST_ITEM).number);
         require(assist.has_value(), "no assist on the shelf");
         journey_.tapAt(assist->x, assist->y, 0);
@@ -198,6 +200,11 @@ public:
         press(buttons::PLAY, 0);
         require(journey_.waitUntil([&] { return journey_.overlay().empty(); }, 10000), "the assist picker stayed");
 
+        // The jump to the second nebula passes its boss by.
+        if (journey_.waitForOverlay("Challenge", 3000)) {
+            shot("jump", 1000);
+            require(journey_.waitUntil([&] { return journey_.overlay().empty(); }, 30000), "the jump stayed");
+        }
         // The special move: two taps on the star once something flies at it.
         journey_.play(STEADY, 4000);
         const auto star = journey_.state()["star"];
