@@ -3,15 +3,18 @@
 
 #include "Journey.h"
 #include "sheets/infoButtons.h"
+#include "sheets/infoStar.h"
 
 #include <fmt/format.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@ namespace {
 
 using vorlan::test::Journey;
 namespace buttons = vorlan::infoButtons;
+using vorlan::Frame;
 
 /// The device locale under which each language of the game is the one it picks.
 const std::map<std::string, std::string> LOCALES{{"pt", "pt_BR"}, {"en", "en_US"}, {"es", "es_ES"}, {"ja", "ja_JP"},
@@ -30,6 +34,13 @@ const std::map<std::string, std::string> SHAPES{
     {"3x2", "960x640"}, {"4x3", "1024x768"}, {"16x9", "1280x720"}, {"20x9", "1600x720"}};
 constexpr double SETTLE_MS = 1500;
 constexpr double RUN_MOST_MS = 180000;
+/// Store goods the second run is given: the continue, one special move, and the assist that starts the run in the
+/// second nebula, so that its jump, that nebula and a boss are seen too.
+constexpr int CONTINUE_ITEM = 8;
+constexpr int SPECIAL_MOVE_ITEM = 5;
+constexpr int ASSIST_ITEM = 15;
+/// A player good enough to stay alive while the screens over a run are waited for.
+const vorlan::PlayerSkill STEADY{300, 1.0, 8};
 
 /// One walk through the game in one language and shape, writing its pictures into one folder.
 class Walk {
@@ -161,6 +172,126 @@ public:
         backToMenu();
     }
 
+    /// Gives the player `count` of a store good, unlocked.
+    void own(int item, int count) {
+        const auto store = journey_.say("box store");
+        auto record = store["box"][std::to_string(item)];
+        record["v"] = count;
+        record["k"] = 0;
+        journey_.say(fmt::format("box store {} {}", item, record.dump()));
+    }
+
+    /// The screens that only come over a run to those who own something, or by chance: the assist picker, the
+    /// special move, a planet touched, the continue offer, the rating offer and the store's unlock alert.
+    void aSecondRun() {
+        own(CONTINUE_ITEM, 1);
+        own(SPECIAL_MOVE_ITEM, 1);
+        own(ASSIST_ITEM, 1);
+        // The tenth run is the one after which the rating may be offered.
+        journey_.say("box profile nPlayedCount 9");
+        press(buttons::PLAY, 0);
+        require(journey_.waitForOverlay("Assist"), "no assist picker");
+        // The shelf and the title slide in for 1.6 s.
+        shot("assist", 2500);
+        const auto assist = journey_.findFrame("scnButtons", buttons::storeItemIcon(ASSIST_ITEM).number);
+        require(assist.has_value(), "no assist on the shelf");
+        journey_.tapAt(assist->x, assist->y, 0);
+        shot("assist-chosen", 1000);
+        press(buttons::PLAY, 0);
+        require(journey_.waitUntil([&] { return journey_.overlay().empty(); }, 10000), "the assist picker stayed");
+
+        // The jump to the second nebula passes its boss by.
+        if (journey_.waitForOverlay("Challenge", 3000)) {
+            shot("jump", 1000);
+            require(journey_.waitUntil([&] { return journey_.overlay().empty(); }, 30000), "the jump stayed");
+        }
+        // The special move: two taps on the star once something flies at it.
+        journey_.play(STEADY, 4000);
+        const auto star = journey_.state()["star"];
+        require(star.is_array(), "no star");
+        journey_.tapAt(star[0], star[1], 0);
+        journey_.tapAt(star[0], star[1], 0);
+        require(journey_.waitForOverlay("Zandrel", 2000), "no special move");
+        shot("special-move", 400);
+        require(journey_.waitUntil([&] { return journey_.overlay().empty(); }, 15000), "the special move stayed");
+
+        // Played on until the star goes down, touching the first planet that comes by and photographing whatever
+        // else comes over the run: the boss, the bonus wave.
+        const auto planet = [&] { return journey_.findFrame("aniStar", vorlan::infoStar::UNTOUCHABLE.number); };
+        bool isPlanetTouched = false;
+        for (int turn = 0; turn < 40; ++turn) {
+            const auto stop = journey_.play(STEADY, 60000, [&] { return !isPlanetTouched && planet().has_value(); });
+            std::string overlay = journey_.overlay();
+            if (const auto touched = planet(); !isPlanetTouched && touched && overlay.empty()) {
+                journey_.tapAt(touched->x, touched->y, 0);
+                require(journey_.waitForOverlay("Untouchable", 2000), "no planet hit");
+                shot("planet-hit", 500);
+                isPlanetTouched = true;
+                overlay = journey_.overlay();
+            }
+            if (overlay == "Continue" || overlay == "GamePlayResults" || stop.isOver) break;
+            if (overlay.empty()) continue;
+            shot(overlay == "Challenge" ? "boss" : overlay == "Bonus" ? "bonus-wave" : overlay);
+            require(journey_.waitUntil([&] { return journey_.overlay() != overlay; }, RUN_MOST_MS),
+                    overlay + " stayed");
+            if (journey_.overlay() == "Continue") break;
+        }
+        if (!isPlanetTouched) std::cerr << "vorlan-gallery: " << folder_.string() << ": no planet came by\n";
+
+        require(journey_.waitForOverlay("Continue", RUN_MOST_MS), "no continue offer");
+        shot("continue");
+        press(buttons::NO, 0);
+        require(journey_.waitForOverlay("GamePlayResults", 15000), "no results");
+        journey_.wait(6000);
+        journey_.say("events");
+        press(buttons::YES, 0);
+        // The tenth run may also be one after which an advert is shown; it goes on a tap.
+        require(journey_.waitUntil(
+                    [&] {
+                        const auto reply = journey_.say("events");
+                        for (const auto& event : reply["events"]) {
+                            if (event.value("ad", "") != "interstitial") continue;
+                            shot("interstitial", 500);
+                            journey_.tapAt(240, 160, 0);
+                        }
+                        const std::string scene = journey_.scene();
+                        return scene == "RateIt" || scene == "Store";
+                    },
+                    20000),
+                "neither the rating offer nor the store");
+        if (journey_.scene() == "RateIt") {
+            shot("rate-it");
+            press(buttons::NO, 0);
+            require(journey_.waitForScene("Store"), "no store after the rating offer");
+        }
+        journey_.wait(SETTLE_MS);
+        // The first locked good on the shelf: the tile nearest to the highest padlock.
+        std::optional<vorlan::test::Leaf> padlock;
+        std::optional<vorlan::test::Leaf> tile;
+        const auto leaves = journey_.leaves();
+        for (const auto& leaf : leaves) {
+            if (leaf.sheet == "scnButtons" && leaf.frame == buttons::PADLOCK.number &&
+                (!padlock || leaf.y < padlock->y))
+                padlock = leaf;
+        }
+        require(padlock.has_value(), "nothing locked in the store");
+        const auto distance = [&](const vorlan::test::Leaf& leaf) {
+            return std::hypot(leaf.x - padlock->x, leaf.y - padlock->y);
+        };
+        for (const auto& leaf : leaves) {
+            if (leaf.sheet == "scnButtons" && leaf.frame == buttons::TILE.number &&
+                (!tile || distance(leaf) < distance(*tile)))
+                tile = leaf;
+        }
+        require(tile.has_value(), "no tile by the padlock");
+        journey_.tapAt(tile->x, tile->y, 0);
+        require(journey_.waitForOverlay("Unlock"), "no unlock alert");
+        shot("unlock");
+        journey_.say("key back");
+        journey_.wait(800);
+        backToMenu();
+    }
+
 private:
     Journey journey_;
     std::filesystem::path folder_;
@@ -201,6 +332,7 @@ int main(int argc, char** argv) {
             walk.theFirstMinutes();
             walk.theMenus();
             walk.aRun();
+            walk.aSecondRun();
             std::cout << folder.string() << '\n';
         } catch (const std::exception& error) {
             ++failures;
