@@ -31,5 +31,15 @@ TEST(TextField, TakesTypingCompositionBackspaceAndEnterWhileFocused) {
                                       EditPhase::EDITING, EditPhase::SUBMITTED, EditPhase::ENDED}));
 }
 
+TEST(TextField, KeepsOnlyWholeLettersOfWhatTheKeyboardHandsIn) {
+    Playfield field;
+    auto& name = field.root.add<TextField>(field.engine, 200, 25, TextStyle{.size = 18});
+    name.setFocus(true);
+    // A lead byte with nothing after it, a stray continuation byte, a surrogate and a control character.
+    field.engine.deliver(TextInput{"Zo\xc3"});
+    field.engine.deliver(TextInput{"\x80\xed\xa0\x80\x07ë"});
+    EXPECT_EQ(name.text(), "Zoë");
+}
+
 }  // namespace
 }  // namespace vorlan::test

@@ -15,7 +15,9 @@ int drive(const vorlan::DriveOptions& options) {
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line == "quit") break;
-        std::cout << game.drive().command(line).dump() << std::endl;
+        // A reply is always text, whatever bytes a command typed into the game.
+        std::cout << game.drive().command(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                  << std::endl;
     }
     game.finish();
     return 0;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/display/TextSanitizer.h"
 #include "engine/input/TouchEvent.h"
 
 namespace vorlan {
@@ -72,13 +73,14 @@ void TextField::setFocus(bool isFocused) {
 }
 
 void TextField::compose(const std::string& composition) {
-    composition_ = composition;
+    composition_ = sanitizeUtf8(composition, "");
     refresh();
 }
 
 void TextField::type(const std::string& text) {
     composition_.clear();
-    text_ += text;
+    // What the keyboard hands in is kept only as whole letters: a name is saved and sent as text.
+    text_ += sanitizeUtf8(text, "");
     refresh();
     report(EditPhase::EDITING);
 }

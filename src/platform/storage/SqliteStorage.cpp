@@ -229,7 +229,8 @@ std::optional<std::string> SqliteStorage::write(const std::map<std::string, BoxW
             if (write.content) {
                 SQLite::Statement statement(*db_, SQL_WRITE);
                 statement.bind(1, name);
-                statement.bind(2, write.content->dump());
+                // A text that is not UTF-8 is saved with marks in its bad places rather than failing the commit.
+                statement.bind(2, write.content->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
                 statement.bind(3, write.isSynced ? 1 : 0);
                 statement.exec();
             } else {

@@ -2,7 +2,7 @@
 
 #include "platform/sanitizer/LibraryLeaks.h"
 #include "platform/text/MakeTextRasterizer.h"
-#include "platform/text/TextSanitizer.h"
+#include "engine/display/TextSanitizer.h"
 #include "platform/text/Typefaces.h"
 
 #include <pango/pangofc-fontmap.h>

@@ -1,4 +1,4 @@
-#include "platform/text/TextSanitizer.h"
+#include "engine/display/TextSanitizer.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,16 +51,17 @@ std::size_t decode(std::string_view bytes, std::optional<char32_t>& code) {
 
 }  // namespace
 
-std::string sanitizeUtf8(std::string_view bytes) {
+std::string sanitizeUtf8(std::string_view bytes, std::string_view replacement) {
     std::string clean;
     clean.reserve(bytes.size());
     while (!bytes.empty()) {
         std::optional<char32_t> code;
         const std::size_t length = decode(bytes, code);
-        if (!code || isControl(*code))
-            clean += REPLACEMENT_MARK;
-        else
+        if (!code || isControl(*code)) {
+            clean += replacement;
+        } else {
             clean += bytes.substr(0, length);
+        }
         bytes.remove_prefix(length);
     }
     return clean;
