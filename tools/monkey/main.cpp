@@ -19,10 +19,13 @@ int main(int argc, char** argv) {
     cli.add_option("--game-minutes", options.gameMinutes, "Minutes of play in each outing")->capture_default_str();
     cli.add_option("--ranking-url", options.rankingUrl, "A ranking server to talk to, or to fail to reach");
     cli.add_option("--logs", logDir, "Where the commands of each outing are written")->capture_default_str();
+    bool isKeepingOn = false;
+    cli.add_flag("--keep-going", isKeepingOn, "After a fault, report it and go on with the next outing");
     CLI11_PARSE(cli, argc, argv);
 
     const auto drive = std::filesystem::canonical("/proc/self/exe").parent_path() / "vorlan-drive";
     double totalMinutes = 0;
+    int faults = 0;
     for (int outing = 0; outing < seeds; ++outing) {
         const std::uint32_t seed = options.seed + std::uint32_t(outing);
         vorlan::MonkeyOptions one = options;
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
             std::filesystem::remove(one.log.string() + "." + std::to_string(start));
         }
     }
-    std::cout << fmt::format("{:.1f} hours of play in {} outings: all held\n", totalMinutes / 60, seeds);
-    return 0;
+    std::cout << fmt::format("{:.1f} hours of play in {} outings: {}\n", totalMinutes / 60, seeds,
+                             faults == 0 ? "all held" : fmt::format("{} did not hold", faults));
+    return faults == 0 ? 0 : 1;
 }
