@@ -145,6 +145,9 @@ public:
         press(buttons::PLAY, 0);
         require(journey_.waitUntil([&] { return journey_.state().contains("score"); }, 10000), "no run");
         shot("run", 6000);
+        // A good player at work for half a minute, for a picture of a run in full swing.
+        journey_.play({250, 1.2, 6}, 30000);
+        if (journey_.overlay().empty()) shot("run-playing", 0);
         const auto pause = journey_.findFrame("scnButtons", buttons::PAUSE.number);
         require(pause.has_value(), "no pause button");
         journey_.tapAt(pause->x, pause->y, 0);
