@@ -120,5 +120,30 @@ TEST(Powerup, AShieldsCountHoldsTheGateASecondLonger) {
     EXPECT_EQ(field.view->counts.powerups, 0);
 }
 
+TEST(Powerup, GrowsToItsOwnSizeOnItsFirstMove) {
+    ViewField field(6, ownEveryUpgrade);
+    field.calendar.seconds = secondFor(POWERUP_HEALTH);
+    Powerup* powerup = field.view->powerups().launch(200, 150, 0);
+    ASSERT_NE(powerup, nullptr);
+    EXPECT_DOUBLE_EQ(powerup->xScale, 0.2);
+    field.run(500);
+    EXPECT_NEAR(powerup->xScale, 1, 1e-9);
+    EXPECT_NEAR(powerup->yScale, 1, 1e-9);
+}
+
+TEST(Powerup, AShieldPickedAgainWithinItsHeldSecondKeepsTheGateShut) {
+    ViewField field(6, ownEveryUpgrade);
+    field.calendar.seconds = secondFor(POWERUP_SHIELD);
+    Powerup* powerup = field.view->powerups().launch(200, 150, 0);
+    ASSERT_NE(powerup, nullptr);
+    powerup->release();
+    field.run(500);
+    ASSERT_EQ(field.view->powerups().launch(200, 150, 0), powerup) << "the stash reuses its shield";
+    field.run(800);
+    EXPECT_TRUE(powerup->isVisible);
+    EXPECT_EQ(field.view->counts.powerups, 1)
+        << "the first flight's held second must not end the second flight's count";
+}
+
 }  // namespace
 }  // namespace vorlan::test

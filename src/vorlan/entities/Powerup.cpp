@@ -34,16 +34,20 @@ void Powerup::fly(double fromX, double fromY) {
     x = fromX;
     y = fromY;
     xScale = yScale = 0.2;
+    isCollected = false;
+    countHold_.cancel();
     const double targetX = double(game.random.draw(1, screen.RIGHT - 200)) + 100;
     const double targetY = double(game.random.draw(1, screen.BOTTOM - 200)) + 100;
     const Vector2D step = vector2d::Deg2vec(vector2d::Vec2deg({targetX - fromX, targetY - fromY}), 50);
     const double spin = 180.0 + (game.random.draw(1, 2) == 1 ? 1 : -1);
     trtPck_.cancel();
-    trtPck_ = game.trt.chain(*this)
+    trtPck_ = game.trt
+                  .chain(*this)
+                  // Every value of a delta step is a change: from 0.2 the jewel grows by 0.8 to its own size.
                   .to({.x = step.x,
                        .y = step.y,
-                       .xScale = 1,
-                       .yScale = 1,
+                       .xScale = 0.8,
+                       .yScale = 0.8,
                        .rotation = spin,
                        .delta = true,
                        .transition = easing::outQuad,
@@ -70,7 +74,8 @@ void Powerup::release() {
     trtPck_.cancel();
     if (isCounted) {
         if (powerupType == POWERUP_SHIELD || powerupType == POWERUP_ZANDREL) {
-            camera_.game().trt.to(*this, {.time = COUNT_HOLD, .onComplete = [this](DisplayObject&) { uncount(); }});
+            countHold_ =
+                camera_.game().trt.to(*this, {.time = COUNT_HOLD, .onComplete = [this](DisplayObject&) { uncount(); }});
         } else {
             uncount();
         }
@@ -88,8 +93,10 @@ void Powerup::destroy() {
 }
 
 bool Powerup::collect() {
-    if (!isTouchable || !camera_.offersPowerups()) return false;
+    // Nothing is collected twice, nor once the star has fallen.
+    if (!isTouchable || isCollected || !camera_.offersPowerups() || camera_.isGameOver) return false;
     isTouchable = false;
+    isCollected = true;
     trtPck_.cancel();
     camera_.addStat("nGetPowerups", 1);
     if (powerupType != POWERUP_ZANDREL) {
@@ -111,7 +118,7 @@ bool Powerup::collect() {
              .transition = easing::outQuad,
              .time = 400ms})
         .then([this] {
-            if (!camera_.offersPowerups()) return;
+            if (!camera_.offersPowerups() || camera_.isGameOver) return;
             release();
             camera_.powerupTouchOn(*this, powerupType);
         });

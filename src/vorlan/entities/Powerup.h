@@ -20,6 +20,8 @@ public:
 
     const int powerupType;
     bool isTouchable = false;
+    /// Taken by a touch in this flight: a special move flying to its counter must not be taken again.
+    bool isCollected = false;
     /// Counted in the view's live count while it flies, and a second longer for a shield or a special move.
     bool isCounted = false;
 
@@ -37,6 +39,8 @@ private:
     Camera& camera_;
     Point zandrelIcon_;
     ChainHandle trtPck_;
+    /// The second of a shield's or a special move's count after its flight; a new flight keeps the count instead.
+    TweenHandle countHold_;
 };
 
 }  // namespace vorlan

@@ -27,7 +27,8 @@ void Freeze::start(Ms length, bool isDimmed) {
         for (std::size_t i = 0; i < layer.numChildren(); ++i) {
             DisplayObject& object = layer.child(i);
             if (auto* obstacle = dynamic_cast<Obstacle*>(&object)) obstacle->isTouchable = true;
-            if (auto* powerup = dynamic_cast<Powerup*>(&object); powerup && powerup->isVisible) {
+            if (auto* powerup = dynamic_cast<Powerup*>(&object);
+                powerup && powerup->isVisible && !powerup->isCollected) {
                 powerup->isTouchable = true;
             }
         }
