@@ -65,8 +65,7 @@ Nebula& Nebula::make(Game& game, Group& parent, double x, double y) {
 }
 
 double Nebula::layerTop() const {
-    const Constants& screen = game_.constants;
-    return -(screen.BOTTOM - screen.TOP + 18) / 2;
+    return -game_.constants.visibleHeight() / 2;
 }
 
 void Nebula::paint(int palette) {
