@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -48,6 +50,24 @@ TEST(RockButton, APressLocksEveryButtonFor300MsAndReleasesAfter100) {
     field.run(200);
     EXPECT_EQ(released, (std::vector<std::string>{"a", "b"}));
     EXPECT_GE(field.audio.plays, 0);
+}
+
+TEST(RockButton, ABlinkingIconFadesOutAndBackWithoutJumpingOnceEveryTwoSeconds) {
+    TestGame field;
+    auto& button = field.game.wgt.newButton(field.root, {infoButtons::PLAY, "play", [](PushButton&) {}});
+    button.blink();
+    const DisplayObject& face = button.icon().face();
+    double previous = face.alpha;
+    double lowest = previous;
+    for (int ms = 50; ms <= 4000; ms += 50) {
+        field.run(50);
+        EXPECT_LE(std::abs(face.alpha - previous), 0.06) << "at " << ms << " ms";
+        previous = face.alpha;
+        lowest = std::min(lowest, previous);
+        if (ms % 2000 == 1000) EXPECT_LT(face.alpha, 0.06) << "at " << ms << " ms";
+        if (ms % 2000 == 0) EXPECT_GT(face.alpha, 0.94) << "at " << ms << " ms";
+    }
+    EXPECT_LT(lowest, 0.06);
 }
 
 TEST(CornerFrames, AControlCannotBePressedBeforeItHasSlidIn) {

@@ -9,6 +9,11 @@
 #include <algorithm>
 
 namespace vorlan {
+namespace {
+
+constexpr Ms BLINK_PERIOD = 2000ms;
+
+}  // namespace
 
 std::string formatNumber(std::int64_t number) {
     const std::string digits = std::to_string(number);
@@ -19,6 +24,11 @@ std::string formatNumber(std::int64_t number) {
         text += digits[i];
     }
     return text;
+}
+
+void Util::blink(DisplayObject& object) {
+    game_.engine.transition(object).to(
+        {.alpha = 0, .transition = easing::continuousLoop, .time = BLINK_PERIOD, .iterations = 0});
 }
 
 Util::Util(Game& game) : game_(game) {

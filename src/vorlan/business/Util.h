@@ -50,6 +50,9 @@ public:
                        RockButton* bottomLeft, Ms delay = 0ms);
     /// Slides every corner slot of `parent` but `except` back out in 300 ms.
     void slideFramesOut(Group& parent, const DisplayObject* except = nullptr);
+    /// The one blink of the interface: `object` fades out and back in, a whole cycle every 2000 ms of wall time,
+    /// for as long as it lives. It never jumps back, so it is gone only for an instant of each cycle.
+    void blink(DisplayObject& object);
 
 private:
     void stepKey(const std::string& name, double amount);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "sheets/infoObstacles.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/business/Util.h"
 
 namespace vorlan {
 namespace {
@@ -53,6 +54,10 @@ void RockButton::breath() {
             .to({.xScale = tblTo.scale, .yScale = tblTo.scale, .rotation = tblTo.rotation, .time = tblTo.time})
             .to({.xScale = tblFrom.scale, .yScale = tblFrom.scale, .rotation = tblFrom.rotation, .time = tblFrom.time})
             .then([this] { breath(); });
+}
+
+void RockButton::blink() {
+    game_.util.blink(icon_->face());
 }
 
 void RockButton::press(PushButton& icon) {

@@ -42,6 +42,9 @@ public:
     /// Breathes from the present pose to `tblTo`, then to `tblFrom`, and so on.
     void breath();
 
+    /// Calls for the press: the icon blinks the interface's one way (`Util::blink`) for as long as it lives.
+    void blink();
+
     BreathPose tblFrom;
     BreathPose tblTo;
 

@@ -162,12 +162,19 @@ void Challenge::buildArena() {
 
     play_ = &view().add<Group>();
     for (int i = 0; i < STREAMS; ++i) {
-        auto& stream = play_->add<Rect>(10.0 * double(random.draw(15, 20)), 350);
-        stream.fillColor = {colours.inner.r, colours.inner.g, colours.inner.b, double(random.draw(3, 6)) / 100};
+        // A band of light with soft sides that fades towards the screen's top and bottom, so the streams read
+        // as shafts through the nebula's glow rather than as stripes painted on it.
+        auto& stream = play_->add<Sprite>(infoUtilGameplay::SPEED_STREAK);
+        const double width = 10.0 * double(random.draw(15, 20));
+        stream.rotation = 90;
+        stream.xScale = 350 / stream.width();
+        stream.yScale = width / stream.height();
+        stream.fillColor = {colours.inner.r, colours.inner.g, colours.inner.b, 1};
+        stream.alpha = double(random.draw(3, 6)) / 100;
         stream.x = 25.0 * double(random.draw(0, 25));
         stream.y = CENTRE.y;
-        game_.engine.timers().after(1ms, lifetime(), [this, ref = Ref<Rect>(stream)] {
-            if (Rect* alive = ref.get()) moveStream(*alive);
+        game_.engine.timers().after(1ms, lifetime(), [this, ref = Ref<Sprite>(stream)] {
+            if (Sprite* alive = ref.get()) moveStream(*alive);
         });
     }
     buildStar();

@@ -10,6 +10,7 @@
 #include "sheets/infoUtilUi.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/business/Status.h"
+#include "vorlan/business/Util.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
 #include "vorlan/controller/scenes/menus/AchievementJumpParams.h"
@@ -34,7 +35,6 @@ constexpr double SKIP_SCALE = 0.6;
 constexpr double PRICE_COIN_SCALE = 0.8;
 constexpr double TEXT_LEFT = 40;
 constexpr double SKIP_FROM_RIGHT = 120;
-constexpr Ms BLINK = 1000ms;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void Achievements::create(const std::any&) {
                                        TextStyle{.size = 25, .color = YELLOW, .align = TextAlign::CENTER});
         title.x = centre.x;
         title.y = centre.y - 15;
-        game_.engine.transition(title).to({.alpha = 0, .time = BLINK, .iterations = 0});
+        game_.util.blink(title);
         auto& text =
             view().add<Text>(game_.i18n.getString("achievementsCompletedDescription"),
                              TextStyle{.size = 14, .width = game_.constants.RIGHT - 100, .align = TextAlign::CENTER});
@@ -75,7 +75,7 @@ void Achievements::create(const std::any&) {
                                             isLeaving_ = true;
                                             leaveThroughTrampoline(game_, {.isReload = true});
                                         }});
-    game_.engine.transition(play.icon().face()).to({.alpha = 0, .time = BLINK, .iterations = 0});
+    play.blink();
     game_.util.generateFrame(view(), nullptr, nullptr, &play, &back);
 }
 

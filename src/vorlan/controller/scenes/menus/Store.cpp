@@ -50,7 +50,6 @@ constexpr double VIDEO_CLEARANCE = 4;
 constexpr Ms VIDEO_TEXT_WAIT = 200ms;
 constexpr Ms VIDEO_TEXT_FADE = 300ms;
 constexpr Ms UNLOCKED_HELP_WAIT = 50ms;
-constexpr Ms PLAY_BLINK = 1000ms;
 constexpr int STORE_HELP_PAGE = 3;
 
 }  // namespace
@@ -85,7 +84,7 @@ void Store::create(const std::any&) {
                                             isLeaving_ = true;
                                             leaveThroughTrampoline(game_, {.isReload = true});
                                         }});
-    game_.engine.transition(play.icon().face()).to({.alpha = 0, .time = PLAY_BLINK, .iterations = 0});
+    play.blink();
     game_.util.generateFrame(view(), nullptr, nullptr, &play, &backButton);
 }
 

@@ -69,7 +69,7 @@ void Assist::create(const std::any& params) {
     buildShelf();
 
     playButton_ = &game_.wgt.newButton(view(), {infoButtons::PLAY, "assistPlay", [this](PushButton&) { play(); }});
-    game_.engine.transition(playButton_->icon().face()).to({.alpha = 0, .time = 2000ms, .iterations = 0});
+    playButton_->blink();
     backButton_ = &game_.wgt.newButton(view(), {infoButtons::BACK, "assistBack", [this](PushButton&) { abandon(); }});
     backButton_->icon().face().rotation = 90;
     game_.util.generateFrame(view(), nullptr, nullptr, playButton_, backButton_);

@@ -52,8 +52,7 @@ bool PausePanel::open() {
 
     auto& resume =
         game_.wgt.newButton(panel, {infoButtons::PLAY, "pauseResume", [this](PushButton&) { resumeWave(); }});
-    game_.engine.transition(resume.icon().face())
-        .to({.alpha = 0, .transition = easing::continuousLoop, .time = 2000ms, .iterations = 0});
+    resume.blink();
     auto& home = game_.wgt.newButton(panel, {infoButtons::MENU, "pauseHome", [this](PushButton&) { leave(false); }});
     game_.util.generateFrame(panel, nullptr, nullptr, &resume, &home);
     return true;

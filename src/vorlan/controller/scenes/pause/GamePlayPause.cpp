@@ -50,8 +50,7 @@ void GamePlayPause::create(const std::any&) {
     }
     auto& resumeButton = wgt.newButton(view, {infoButtons::PLAY, "resume", [this](PushButton&) { resume(); }});
     auto& home = wgt.newButton(view, {infoButtons::MENU, "home", [this](PushButton&) { leave(false); }});
-    game_.engine.transition(resumeButton.icon().face())
-        .to({.alpha = 0, .transition = easing::continuousLoop, .time = 2000ms, .iterations = 0});
+    resumeButton.blink();
     game_.globals_bntBackRelease = [this] { resume(); };
     game_.util.generateFrame(view, nullptr, nullptr, &resumeButton, &home);
 }
