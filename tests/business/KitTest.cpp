@@ -64,8 +64,12 @@ TEST(RockButton, ABlinkingIconFadesOutAndBackWithoutJumpingOnceEveryTwoSeconds) 
         EXPECT_LE(std::abs(face.alpha - previous), 0.06) << "at " << ms << " ms";
         previous = face.alpha;
         lowest = std::min(lowest, previous);
-        if (ms % 2000 == 1000) EXPECT_LT(face.alpha, 0.06) << "at " << ms << " ms";
-        if (ms % 2000 == 0) EXPECT_GT(face.alpha, 0.94) << "at " << ms << " ms";
+        if (ms % 2000 == 1000) {
+            EXPECT_LT(face.alpha, 0.06) << "at " << ms << " ms";
+        }
+        if (ms % 2000 == 0) {
+            EXPECT_GT(face.alpha, 0.94) << "at " << ms << " ms";
+        }
     }
     EXPECT_LT(lowest, 0.06);
 }
