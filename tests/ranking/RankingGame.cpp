@@ -168,7 +168,7 @@ namespace vorlan::test {
 double RankingGame::buttonX(std::string_view id) {
     Scene* shown = engine.scenes().current();
     RockButton* button = shown != nullptr ? findButton(shown->view(), id) : nullptr;
-    return button != nullptr ? button->x : std::nan("");
+    return button != nullptr ? button->toStage({0, 0}).x : std::nan("");
 }
 
 }  // namespace vorlan::test

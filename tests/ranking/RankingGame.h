@@ -42,7 +42,7 @@ public:
     bool hasLine() { return listRects(500) > 0; }
     /// The rows of the list as their name texts, the filler as ". . .".
     std::vector<std::string> rowNames();
-    /// Where the rock button `id` of the screen stands across.
+    /// Where the rock button `id` of the screen stands across the stage.
     double buttonX(std::string_view id);
     /// Taps the rock button `id` of the overlay, or of the screen when none is open, and lets its press play; false
     /// when there is none.

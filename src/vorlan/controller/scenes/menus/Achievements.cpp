@@ -35,6 +35,10 @@ constexpr double SKIP_SCALE = 0.6;
 constexpr double PRICE_COIN_SCALE = 0.8;
 constexpr double TEXT_LEFT = 40;
 constexpr double SKIP_FROM_RIGHT = 120;
+/// How high above the bottom safe line a corner button's rock reaches, and how far in from the left safe line a
+/// text column starts to stay clear of it, mission icon included.
+constexpr double CORNER_REACH = 62;
+constexpr double CORNER_CLEAR = 94;
 
 }  // namespace
 
@@ -118,7 +122,11 @@ void Achievements::buildPanel() {
     const Bounds visible = game_.engine.stage().visibleArea();
     const double panelLeft = std::max(centre.x - PANEL_WIDTH / 2, visible.xMin);
     const double panelRight = std::min(centre.x + PANEL_WIDTH / 2, visible.xMax);
-    const double left = panelLeft + TEXT_LEFT;
+    // Where the panel reaches down to the corner buttons, as on a wide screen, its column of texts starts clear
+    // of the back button's rock.
+    const bool isOverCorners = centre.y + PANEL_HEIGHT / 2 > game_.constants.BOTTOM - CORNER_REACH;
+    const double left =
+        isOverCorners ? std::max(panelLeft + TEXT_LEFT, game_.constants.LEFT + CORNER_CLEAR) : panelLeft + TEXT_LEFT;
     const double firstY = centre.y - (double(missions.size()) - 1) / 2 * BLOCK_SPACING;
     for (std::size_t i = 0; i < missions.size(); ++i) {
         const int id = missions[i];

@@ -103,12 +103,13 @@ void Assist::buildSelection() {
 
 void Assist::buildShelf() {
     const Constants& screen = game_.constants;
+    const Bounds visible = game_.engine.stage().visibleArea();
     shelf_ = &view().add<Group>();
     shelf_->y = -AREA_HEIGHT;
-    game_.engine.transition(*shelf_).to(
-        {.y = CENTRE.y - 40 - 70, .transition = easing::outExpo, .time = 800ms, .delay = 500ms});
+    // A wide screen crops the top of the play area: the strip then stops just inside the top safe line.
+    const double shelfY = std::max(CENTRE.y - 40 - 70, screen.TOP + STRIP_HEIGHT / 2);
+    game_.engine.transition(*shelf_).to({.y = shelfY, .transition = easing::outExpo, .time = 800ms, .delay = 500ms});
 
-    const Bounds visible = game_.engine.stage().visibleArea();
     auto& strip = shelf_->add<Rect>(visible.width(), STRIP_HEIGHT);
     strip.x = visible.centre().x;
     strip.fillColor = {0, 0, 0, 0.5};

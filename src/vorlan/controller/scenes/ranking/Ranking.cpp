@@ -36,6 +36,9 @@ constexpr Ms PANEL_STAY = 15000ms;
 constexpr Ms FADE = 300ms;
 constexpr Ms BLINK = 2000ms;
 constexpr double BUTTON_GAP = 40;
+constexpr double TYPE_BUTTON_SCALE = 0.7;
+/// Room left between the last type button and the play button when the column has to shrink.
+constexpr double CLEAR_OF_PLAY = 4;
 /// A message wraps clear of the column of type buttons on the right.
 constexpr double MESSAGE_WIDTH = 340;
 
@@ -113,19 +116,17 @@ void Ranking::create(const std::any& params) {
     spin_ = game_.engine.transition(*spinner_).to(
         {.rotation = 360, .delta = true, .transition = easing::linear, .time = 1000ms, .iterations = 0});
 
+    // Each type button sits in a holder that carries its size and place: a rock button breathes by its own
+    // scale, which would undo any size set on the button itself.
+    std::array<Group*, TBL_TYPE_BUTTONS.size()> typeHolders{};
+    std::array<RockButton*, TBL_TYPE_BUTTONS.size()> typeButtons{};
     for (std::size_t k = 0; k < TBL_TYPE_BUTTONS.size(); ++k) {
         const int type = static_cast<int>(k) + 1;
-        auto& button =
-            game_.wgt.newButton(view, {TBL_TYPE_BUTTONS[k], "rank" + std::to_string(type), [this, type](PushButton&) {
-                                           if (!isBusy_) requestRanking(type);
-                                       }});
-        button.xScale = button.yScale = 0.7;
-        button.x = c.RIGHT + 100;
-        button.y = c.TOP + 15 + BUTTON_GAP * static_cast<double>(k);
-        game_.engine.transition(button).to({.x = c.RIGHT - 27,
-                                            .transition = easing::outBack,
-                                            .time = 200ms,
-                                            .delay = 500ms + 200ms * static_cast<double>(k)});
+        typeHolders[k] = &view.add<Group>();
+        typeButtons[k] = &game_.wgt.newButton(
+            *typeHolders[k], {TBL_TYPE_BUTTONS[k], "rank" + std::to_string(type), [this, type](PushButton&) {
+                                  if (!isBusy_) requestRanking(type);
+                              }});
     }
 
     auto& profile = game_.wgt.newButton(view, {infoButtons::PROFILE, "profile", [this](PushButton&) {
@@ -145,6 +146,24 @@ void Ranking::create(const std::any& params) {
         .to({.alpha = 0, .transition = easing::continuousLoop, .time = BLINK, .iterations = 0});
     auto& back = game_.wgt.newButton(view, {infoButtons::MENU, "back", [this](PushButton&) { goMenu(); }});
     game_.util.generateFrame(view, &profile, nullptr, &play, &back);
+
+    // On a wide screen the visible area is too short for the column at its full size: the column shrinks as a
+    // whole, gaps and buttons alike, until its last button clears the play button in the corner below it.
+    const double firstY = c.TOP + 15;
+    // The corner holds the play button by its bounds; the rock itself is as tall as its face.
+    const double playTop = c.BOTTOM + 15 - play.height() / 2 - play.icon().height() / 2;
+    const double fullSpan = 3 * BUTTON_GAP + TYPE_BUTTON_SCALE * typeButtons[0]->icon().height() / 2;
+    const double shrink = std::min(1.0, (playTop - CLEAR_OF_PLAY - firstY) / fullSpan);
+    for (std::size_t k = 0; k < typeHolders.size(); ++k) {
+        Group& button = *typeHolders[k];
+        button.xScale = button.yScale = TYPE_BUTTON_SCALE * shrink;
+        button.x = c.RIGHT + 100;
+        button.y = firstY + BUTTON_GAP * shrink * static_cast<double>(k);
+        game_.engine.transition(button).to({.x = c.RIGHT - 27,
+                                            .transition = easing::outBack,
+                                            .time = 200ms,
+                                            .delay = 500ms + 200ms * static_cast<double>(k)});
+    }
 
     details_ = &view.add<Group>();
     details_->x = PANEL_PARKED;
@@ -175,7 +194,12 @@ void Ranking::willHide() {
     game_.globals_bntBackRelease = nullptr;
 }
 
+void Ranking::overlayBegan() {
+    list_->isVisible = false;
+}
+
 void Ranking::overlayEnded() {
+    list_->isVisible = true;
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 
