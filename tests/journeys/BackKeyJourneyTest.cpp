@@ -50,5 +50,21 @@ TEST(BackKeyJourney, HelpPressedAsTheOptionsCloseStillClosesOnBack) {
     EXPECT_TRUE(journey.waitForOverlay("Quit", 2000)) << journey.describe();
 }
 
+TEST(BackKeyJourney, BackOnTheWayToAnotherScreenAsksNothing) {
+    Journey journey;
+    comeBackToMenu(journey);
+    journey.tapFrame(infoButtons::OPTIONS);
+    ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+    journey.wait(1500);
+
+    journey.tapFrame(infoButtons::MISSIONS, 0);
+    // The trampoline stands for a few frames only.
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.scene() == "LoadingScene"; }, 2000, 16)) << journey.describe();
+    journey.say("key back");
+    EXPECT_NE(journey.overlay(), "Quit") << "the quit question opened between two screens";
+    ASSERT_TRUE(journey.waitForScene("Achievements")) << journey.describe();
+    EXPECT_EQ(journey.overlay(), "");
+}
+
 }  // namespace
 }  // namespace vorlan::test
