@@ -1,8 +1,8 @@
 #include "platform/text/PangoTextRasterizer.h"
 
+#include "engine/display/TextSanitizer.h"
 #include "platform/sanitizer/LibraryLeaks.h"
 #include "platform/text/MakeTextRasterizer.h"
-#include "engine/display/TextSanitizer.h"
 #include "platform/text/Typefaces.h"
 
 #include <pango/pangofc-fontmap.h>

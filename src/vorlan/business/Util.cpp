@@ -65,12 +65,19 @@ bool Util::onKey(const KeyEvent& event) {
                 // The hook may replace itself while it runs.
                 const auto back = game_.globals_bntBackRelease;
                 back();
-            } else if (game_.controller.getStatus() == STATUS_MENU) {
+            } else if (game_.controller.getStatus() == STATUS_MENU && !isPassingThrough()) {
                 game_.engine.scenes().showOverlay(std::string(scene::QUIT), true, SceneEffect::FADE, 0ms);
             }
         }
     }
     return event.name != "volumeUp" && event.name != "volumeDown";
+}
+
+bool Util::isPassingThrough() const {
+    // The trampoline leaves the menu's status in place for the moment it shows, but the quit question belongs to
+    // the menu: asked here it would be swept away by the next scene along with its own back hook.
+    const Scene* current = game_.engine.scenes().current();
+    return current != nullptr && current->name() == scene::LOADING_SCENE;
 }
 
 void Util::onSystem(SystemInput event) {

@@ -56,6 +56,8 @@ public:
 
 private:
     void stepKey(const std::string& name, double amount);
+    /// True while the scene trampoline stands between two screens.
+    bool isPassingThrough() const;
 
     Game& game_;
     bool isBackDown_ = false;

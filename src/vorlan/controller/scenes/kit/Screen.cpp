@@ -42,7 +42,11 @@ void tellOverlayBegan(const Scene& overlay) {
     if (auto* host = dynamic_cast<OverlayHost*>(overlay.parentScene())) host->overlayBegan(false);
 }
 
-void tellOverlayEnded(const Scene& overlay) {
+void tellOverlayEnded(Game& game, const Scene& overlay) {
+    // An overlay that fades out while another has already opened in its place must stay quiet: the newcomer owns
+    // the back hook and the dimming now, and will tell the scene under it when it ends itself.
+    const Scene* shown = game.engine.scenes().overlay();
+    if (shown != nullptr && shown != &overlay) return;
     if (auto* host = dynamic_cast<OverlayHost*>(overlay.parentScene())) host->overlayEnded(false);
     if (auto* listener = dynamic_cast<OverlayListener*>(overlay.parentScene())) listener->overlayEnded();
 }

@@ -26,9 +26,10 @@ Rect& touchArea(Group& parent, double width, double height);
 /// A rectangle over the whole visible area and beyond, in black at `alpha`, that takes touches so that nothing
 /// under it does.
 Rect& blackCover(Game& game, Group& parent, double alpha);
-/// The overlay protocol: the scene under an overlay hears that it began and that it ended, when it wants to.
+/// The overlay protocol: the scene under an overlay hears that it began and that it ended, when it wants to. An
+/// overlay that ends after another has taken its place tells nobody.
 void tellOverlayBegan(const Scene& overlay);
-void tellOverlayEnded(const Scene& overlay);
+void tellOverlayEnded(Game& game, const Scene& overlay);
 /// Leaves for `params.scene` through the trampoline, with the whole stage hidden so that nothing flashes between.
 void leaveThroughTrampoline(Game& game, const LoadingSceneParams& params);
 

@@ -150,7 +150,7 @@ void About::back() {
 void About::didHide() {
     pass_.cancel();
     game_.trt.timeScaleAll(1);
-    tellOverlayEnded(*this);
+    tellOverlayEnded(game_, *this);
 }
 
 }  // namespace vorlan

@@ -60,7 +60,7 @@ void AchievementJump::close() {
 }
 
 void AchievementJump::didHide() {
-    tellOverlayEnded(*this);
+    tellOverlayEnded(game_, *this);
 }
 
 }  // namespace vorlan

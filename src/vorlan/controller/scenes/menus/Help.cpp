@@ -165,7 +165,7 @@ void Help::close() {
 
 void Help::didHide() {
     if (params_.callback) params_.callback();
-    tellOverlayEnded(*this);
+    tellOverlayEnded(game_, *this);
 }
 
 }  // namespace vorlan

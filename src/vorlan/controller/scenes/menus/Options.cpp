@@ -127,7 +127,7 @@ void Options::close() {
 }
 
 void Options::didHide() {
-    tellOverlayEnded(*this);
+    tellOverlayEnded(game_, *this);
 }
 
 }  // namespace vorlan

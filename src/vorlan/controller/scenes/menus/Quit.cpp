@@ -35,7 +35,7 @@ void Quit::close() {
 }
 
 void Quit::didHide() {
-    tellOverlayEnded(*this);
+    tellOverlayEnded(game_, *this);
 }
 
 }  // namespace vorlan

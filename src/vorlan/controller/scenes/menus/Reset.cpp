@@ -38,7 +38,7 @@ void Reset::backToOptions() {
 }
 
 void Reset::didHide() {
-    tellOverlayEnded(*this);
+    tellOverlayEnded(game_, *this);
 }
 
 }  // namespace vorlan

@@ -86,7 +86,7 @@ void Unlock::close() {
 }
 
 void Unlock::didHide() {
-    tellOverlayEnded(*this);
+    tellOverlayEnded(game_, *this);
 }
 
 }  // namespace vorlan
