@@ -24,7 +24,9 @@ GameApp::GameApp(const AppDevices& devices, const Settings& settings)
       // The ad card shows the game's tips in turn, in the game's language.
       ads_(engine_, [this, shown = 0]() mutable {
           shown = shown % AD_TIPS + 1;
-          return game_->i18n.getString("adTip" + std::to_string(shown));
+          const I18N& i18n = game_->i18n;
+          return CardTexts{i18n.getString("adTitle"), i18n.getString("adTip" + std::to_string(shown)),
+                           i18n.getString("adTapToClose")};
       }) {
     if (settings.rankingUrl.empty()) {
         builtInRanking_ = std::make_unique<BuiltInRankingHttp>(

@@ -14,7 +14,10 @@ inline constexpr auto TBL_TEXT_KEYS = std::to_array<std::string_view>({
     "adsLimit",
     "adsCantShow",
     "adsNotSupported",
-    // the platform layer's own texts, handed in by the application: tips on the ad card, and two toasts
+    // the platform layer's own texts, handed in by the application: the ad card's heading, tips and closing hint,
+    // and two toasts
+    "adTitle",
+    "adTapToClose",
     "adTip1",
     "adTip2",
     "adTip3",

@@ -1,8 +1,12 @@
+#include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
 #include "platform/ads/CardAds.h"
 #include "support/Playfield.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace vorlan::test {
 namespace {
@@ -22,9 +26,21 @@ struct CardField {
         field.frame();
         field.frame();
     }
+    /// The words the card shows now, with their alpha.
+    std::vector<std::pair<std::string, double>> words() {
+        std::vector<std::pair<std::string, double>> found;
+        const Group& layer = field.engine.systemLayer();
+        if (layer.numChildren() == 0) return found;
+        const auto& card = dynamic_cast<const Group&>(layer.child(layer.numChildren() - 1));
+        for (std::size_t k = 0; k < card.numChildren(); ++k) {
+            if (const auto* text = dynamic_cast<const Text*>(&card.child(k)))
+                found.emplace_back(text->text(), text->alpha);
+        }
+        return found;
+    }
 
     Playfield field;
-    CardAds ads{field.engine, [] { return "A tip"; }};
+    CardAds ads{field.engine, [] { return CardTexts{"A title", "A tip", "Tap to close"}; }};
     std::vector<std::string> heard;
 };
 
@@ -52,6 +68,31 @@ TEST(CardAds, ARewardedCardIgnoresTapsAndClosesAfterFiveSeconds) {
     EXPECT_EQ(card.heard,
               (std::vector<std::string>{"init ", "displayed incentivizedInterstitial",
                                         "playbackBegan incentivizedInterstitial", "hidden incentivizedInterstitial"}));
+}
+
+TEST(CardAds, AnInterstitialSaysWhatItIsAndBlinksHowToCloseIt) {
+    CardField card;
+    card.loadAndShow(AD_INTERSTITIAL);
+    auto words = card.words();
+    ASSERT_EQ(words.size(), 3U);
+    EXPECT_EQ(words[0].first, "A title");
+    EXPECT_EQ(words[1].first, "A tip");
+    EXPECT_EQ(words[2].first, "Tap to close");
+    std::set<double> hintAlphas;
+    for (int k = 0; k < 8; ++k) {
+        card.field.run(300);
+        hintAlphas.insert(card.words().at(2).second);
+    }
+    EXPECT_GE(hintAlphas.size(), 2U) << "the hint blinks";
+}
+
+TEST(CardAds, ARewardedCardPromisesNoTapItWouldIgnore) {
+    CardField card;
+    card.loadAndShow(AD_REWARDED);
+    const auto words = card.words();
+    ASSERT_EQ(words.size(), 2U);
+    EXPECT_EQ(words[0].first, "A title");
+    EXPECT_EQ(words[1].first, "A tip");
 }
 
 TEST(CardAds, AnEmptyKeyStartsNothing) {

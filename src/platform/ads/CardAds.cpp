@@ -10,17 +10,29 @@ namespace vorlan {
 namespace {
 
 constexpr double COVER_MARGIN = 20;
-constexpr double COVER_ALPHA = 0.94;
+constexpr double COVER_ALPHA = 0.9;
+// A piece of the night sky the menus stand on, with the store's pale band under a gold heading and white words.
 constexpr double PANEL_WIDTH = 340;
-constexpr double PANEL_HEIGHT = 150;
-constexpr Color PANEL_FILL{0.08, 0.1, 0.2};
-constexpr Color PANEL_EDGE{1, 0.9, 0.3};
+constexpr double PANEL_HEIGHT = 170;
+constexpr Color SKY_CENTRE{0.22, 0.15, 0.45};
+constexpr Color SKY_EDGE{0.04, 0.03, 0.12};
+constexpr double SKY_REACH = 0.75;
+constexpr Color PANEL_EDGE{1, 1, 1, 0.25};
+constexpr double BAND_HEIGHT = 30;
+constexpr Color BAND_FILL{1, 1, 1, 0.1};
+constexpr Color GOLD{1, 1, 0.2};
+constexpr double TITLE_SIZE = 17;
 constexpr double TIP_SIZE = 16;
+constexpr double TIP_MARGIN = 40;
+constexpr double HINT_SIZE = 11;
+constexpr double HINT_BELOW_PANEL = 22;
+constexpr Ms HINT_BLINK = 600ms;
+constexpr double HINT_DIM = 0.3;
 constexpr Ms NEXT_FRAME = 1ms;
 
 }  // namespace
 
-CardAds::CardAds(Engine& engine, std::function<std::string()> tip) : engine_(engine), tip_(std::move(tip)) {}
+CardAds::CardAds(Engine& engine, std::function<CardTexts()> texts) : engine_(engine), texts_(std::move(texts)) {}
 
 void CardAds::init(const std::string& key, std::function<void(const AdEvent&)> listener) {
     if (key.empty()) return;
@@ -45,19 +57,37 @@ void CardAds::show(const std::string& type) {
     cover.y = centre.y;
     cover.fillColor = {0, 0, 0};
     cover.alpha = COVER_ALPHA;
+    const CardTexts texts = texts_ ? texts_() : CardTexts{};
+    const bool isRewarded = type == AD_REWARDED;
+
     auto& panel = card.add<Rect>(PANEL_WIDTH, PANEL_HEIGHT);
     panel.x = centre.x;
     panel.y = centre.y;
-    panel.fillColor = PANEL_FILL;
-    panel.strokeWidth = 2;
+    panel.gradient = RadialGradient{
+        .inner = SKY_CENTRE, .outer = SKY_EDGE, .outerRadius = SKY_REACH, .aspect = PANEL_WIDTH / PANEL_HEIGHT};
+    panel.strokeWidth = 1;
     panel.strokeColor = PANEL_EDGE;
-    auto& tip = card.add<Text>(tip_ ? tip_() : "",
-                               TextStyle{.size = TIP_SIZE, .width = PANEL_WIDTH - 40, .align = TextAlign::CENTER});
+    const double panelTop = centre.y - PANEL_HEIGHT / 2;
+    auto& band = card.add<Rect>(PANEL_WIDTH, BAND_HEIGHT);
+    band.x = centre.x;
+    band.y = panelTop + BAND_HEIGHT / 2;
+    band.fillColor = BAND_FILL;
+    auto& title = card.add<Text>(texts.title, TextStyle{.size = TITLE_SIZE, .color = GOLD, .align = TextAlign::CENTER});
+    title.x = centre.x;
+    title.y = band.y;
+    auto& tip = card.add<Text>(
+        texts.tip, TextStyle{.size = TIP_SIZE, .width = PANEL_WIDTH - TIP_MARGIN, .align = TextAlign::CENTER});
     tip.x = centre.x;
-    tip.y = centre.y;
+    tip.y = centre.y + BAND_HEIGHT / 2;
+    if (!isRewarded) {
+        auto& hint = card.add<Text>(texts.closeHint, TextStyle{.size = HINT_SIZE, .align = TextAlign::CENTER});
+        hint.x = centre.x;
+        hint.y = centre.y + PANEL_HEIGHT / 2 + HINT_BELOW_PANEL;
+        engine_.timers().every(HINT_BLINK, 0, card.lifetime(),
+                               [&hint](int count) { hint.alpha = count % 2 == 1 ? HINT_DIM : 1; });
+    }
 
     engine_.report("ad", type);
-    const bool isRewarded = type == AD_REWARDED;
     engine_.timers().after(NEXT_FRAME, card.lifetime(), [this, type, isRewarded] {
         tell("displayed", type);
         if (isRewarded) tell("playbackBegan", type);

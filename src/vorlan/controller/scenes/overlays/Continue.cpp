@@ -22,6 +22,12 @@ constexpr Color YELLOW{1, 1, 0.2, 1};
 const std::string CONTINUE_ID = std::to_string(STORE_CONTINUE);
 constexpr Ms COUNTDOWN_TIME = 10000ms;
 constexpr Ms TIMEOUT_AFTER_RING = 250ms;
+// The field stays undimmed under the offer, so the offer brings its own ground: stones and ships that stood still
+// where the star died would otherwise lie under the title and the buttons.
+constexpr double PANEL_WIDTH = 220;
+constexpr double PANEL_HEIGHT = 230;
+constexpr double PANEL_Y = -15;
+constexpr Color PANEL_FILL{0, 0, 0, 0.45};
 
 }  // namespace
 
@@ -34,6 +40,10 @@ void Continue::create(const std::any& params) {
     content_->y = CENTRE.y;
     content_->alpha = 0;
     content_->xScale = content_->yScale = 2;
+
+    auto& panel = content_->add<Rect>(PANEL_WIDTH, PANEL_HEIGHT);
+    panel.y = PANEL_Y;
+    panel.fillColor = PANEL_FILL;
 
     auto& title = content_->add<Text>(game_.i18n.getString("doContinue"),
                                       TextStyle{.size = 20, .color = WHITE, .align = TextAlign::CENTER});
