@@ -11,10 +11,10 @@ namespace vorlan {
 
 Constants Constants::forVisibleArea(const Bounds& visible, std::string adKey) {
     Constants constants;
-    constants.TOP = visible.yMin + INSET_Y;
-    constants.BOTTOM = visible.yMax - INSET_Y;
-    constants.LEFT = visible.xMin + INSET_X;
-    constants.RIGHT = visible.xMax - INSET_X;
+    constants.TOP = visible.yMin + 9;
+    constants.BOTTOM = visible.yMax - 9;
+    constants.LEFT = visible.xMin + 6;
+    constants.RIGHT = visible.xMax - 6;
     constants.STR_KEY_AD_SERVICE = std::move(adKey);
     return constants;
 }

@@ -14,12 +14,6 @@ struct Constants {
     double BOTTOM = 311;
     double LEFT = 6;
     double RIGHT = 474;
-    /// How far the safe lines lie inside the visible area's edges.
-    static constexpr double INSET_Y = 9;
-    static constexpr double INSET_X = 6;
-
-    /// The height of the whole visible area, edges and all.
-    double visibleHeight() const { return BOTTOM - TOP + 2 * INSET_Y; }
 
     static constexpr int NUM_GAMES_PLAYED_TO_SHOW_AD = 5;
     static constexpr int NUM_GAMES_PLAYED_TO_SHOW_RATE = 10;

@@ -65,7 +65,8 @@ Nebula& Nebula::make(Game& game, Group& parent, double x, double y) {
 }
 
 double Nebula::layerTop() const {
-    return -game_.constants.visibleHeight() / 2;
+    const Constants& screen = game_.constants;
+    return -(screen.BOTTOM - screen.TOP + 18) / 2;
 }
 
 void Nebula::paint(int palette) {
