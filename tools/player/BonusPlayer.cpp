@@ -8,21 +8,6 @@
 #include <functional>
 
 namespace vorlan {
-namespace {
-
-void eachSprite(const Group& group, const std::function<void(const Sprite&)>& visit) {
-    for (std::size_t i = 0; i < group.numChildren(); ++i) {
-        const DisplayObject& child = group.child(i);
-        if (child.isRemoved() || !child.isVisible) continue;
-        if (const auto* inner = dynamic_cast<const Group*>(&child)) {
-            eachSprite(*inner, visit);
-        } else if (const auto* sprite = dynamic_cast<const Sprite*>(&child)) {
-            visit(*sprite);
-        }
-    }
-}
-
-}  // namespace
 
 BonusPlayer::BonusPlayer(Engine& engine, const Group& tunnel, PlayerSkill skill, std::uint32_t seed)
     : engine_(engine), tunnel_(tunnel), tapper_(engine, skill, seed) {}
@@ -33,7 +18,7 @@ std::optional<Point> BonusPlayer::chooseAim() {
     std::map<const DisplayObject*, Sighting> stillSeen;
     std::optional<Point> aim;
     const DisplayObject* aimed = nullptr;
-    eachSprite(tunnel_, [&](const Sprite& sprite) {
+    eachShownSprite(tunnel_, [&](const Sprite& sprite) {
         if (&sprite.sheet() != &infoUtilGameplay::SHEET || !sprite.isShown()) return;
         const Frame frame{&infoUtilGameplay::SHEET, sprite.frame()};
         // A ring that stands on its first frame waits for the obstacle to come close; one that has moved on runs.

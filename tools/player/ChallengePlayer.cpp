@@ -19,18 +19,6 @@ bool isOnScreen(Point at) {
     return at.x >= 0 && at.x <= PLAY_WIDTH && at.y >= 0 && at.y <= PLAY_HEIGHT;
 }
 
-void eachSprite(const Group& group, const std::function<void(const Sprite&)>& visit) {
-    for (std::size_t i = 0; i < group.numChildren(); ++i) {
-        const DisplayObject& child = group.child(i);
-        if (child.isRemoved() || !child.isVisible) continue;
-        if (const auto* inner = dynamic_cast<const Group*>(&child)) {
-            eachSprite(*inner, visit);
-        } else if (const auto* sprite = dynamic_cast<const Sprite*>(&child)) {
-            visit(*sprite);
-        }
-    }
-}
-
 }  // namespace
 
 ChallengePlayer::ChallengePlayer(Engine& engine, const Group& arena, PlayerSkill skill, std::uint32_t seed)
@@ -42,7 +30,7 @@ std::optional<Point> ChallengePlayer::chooseAim() {
     std::map<const DisplayObject*, double> stillSeen;
     std::optional<Point> boss;
     std::optional<Point> lowestBot;
-    eachSprite(arena_, [&](const Sprite& sprite) {
+    eachShownSprite(arena_, [&](const Sprite& sprite) {
         if (&sprite.sheet() != &infoObstacles::SHEET || !sprite.isShown()) return;
         const Frame frame{&infoObstacles::SHEET, sprite.frame()};
         const bool isBot = infoObstacles::BOT.contains(frame);

@@ -1,6 +1,8 @@
 #include "Tapper.h"
 
 #include "engine/Engine.h"
+#include "engine/display/Group.h"
+#include "engine/display/Sprite.h"
 
 #include <cmath>
 #include <numbers>
@@ -55,6 +57,18 @@ void Tapper::lift() {
     if (!isDown_) return;
     isDown_ = false;
     deliver(static_cast<int>(TouchPhase::ENDED), downAt_);
+}
+
+void eachShownSprite(const Group& group, const std::function<void(const Sprite&)>& visit) {
+    for (std::size_t i = 0; i < group.numChildren(); ++i) {
+        const DisplayObject& child = group.child(i);
+        if (child.isRemoved() || !child.isVisible) continue;
+        if (const auto* inner = dynamic_cast<const Group*>(&child)) {
+            eachShownSprite(*inner, visit);
+        } else if (const auto* sprite = dynamic_cast<const Sprite*>(&child)) {
+            visit(*sprite);
+        }
+    }
 }
 
 }  // namespace vorlan

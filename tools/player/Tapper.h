@@ -11,6 +11,12 @@
 namespace vorlan {
 
 class Engine;
+class Group;
+class Sprite;
+
+/// Visits every sprite under `group` that is shown and not being removed, through its nested groups: what a wave
+/// player sees of the wave on screen.
+void eachShownSprite(const Group& group, const std::function<void(const Sprite&)>& visit);
 
 /// The finger of a player who taps rather than swipes, as the special waves want: it travels at the player's speed
 /// to where it is sent, lands there missed by the player's aim, stays down one frame and lifts the next, and taps no

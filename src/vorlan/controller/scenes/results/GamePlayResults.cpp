@@ -29,8 +29,6 @@ constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color YELLOW{1, 1, 0.2, 1};
 /// The store item whose runs pay double coins.
 constexpr int DOUBLE_COINS = 11;
-constexpr int NUM_GAMES_PLAYED_TO_SHOW_RATE = 10;
-constexpr int NUM_GAMES_PLAYED_TO_SHOW_AD = 5;
 constexpr double COINS_ROW_Y = 215;
 constexpr double ROW_HALF = 100;
 constexpr double LEADER_FACTOR = 0.18;
@@ -494,11 +492,11 @@ void GamePlayResults::leaveResults(LoadingSceneParams params) {
         game.globals_adCallbackListener = nullptr;
         leave();
     };
-    if (n % NUM_GAMES_PLAYED_TO_SHOW_RATE == 0 && game_.random.draw(1, 2) == 1 && !isSet("isBeenRated")) {
+    if (n % Constants::NUM_GAMES_PLAYED_TO_SHOW_RATE == 0 && game_.random.draw(1, 2) == 1 && !isSet("isBeenRated")) {
         scenes.gotoScene(std::string(scene::RATE_IT), SceneEffect::FADE, 0ms, params);
         return;
     }
-    if (n % NUM_GAMES_PLAYED_TO_SHOW_AD == 0 && isSet("ads") && game_.ads.show()) return;
+    if (n % Constants::NUM_GAMES_PLAYED_TO_SHOW_AD == 0 && isSet("ads") && game_.ads.show()) return;
     leave();
 }
 
