@@ -16,10 +16,15 @@ install(CODE "
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
 ")
 
+# Who may copy what: the game's own files and what it carries from others.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/vorlan)
+
+set(VORLAN_PACKAGE_CONTACT "The Vorlan developers <developers@vorlan.invalid>"
+    CACHE STRING "The Debian package's maintainer, a name and an address in angle brackets")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorlan)
 set(CPACK_PACKAGE_VENDOR "The Vorlan developers")
-set(CPACK_PACKAGE_CONTACT "The Vorlan developers <developers@vorlan.invalid>")
+set(CPACK_PACKAGE_CONTACT "${VORLAN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "Defend a white star in a cave of coloured cloud. Stones spiral in, ice blocks and meteors fly straight, ships \
