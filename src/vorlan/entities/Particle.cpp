@@ -391,6 +391,10 @@ void Particle::blackHole() {
     destroy();
 }
 
+void Particle::shedForBlackHole() {
+    if (effects_) effects_->removeSelf();
+}
+
 void Particle::destroy() {
     if (!isNotDestroyed_) return;
     isNotDestroyed_ = false;
