@@ -3,6 +3,7 @@
 #include "cameras/ViewField.h"
 #include "vorlan/controller/cameras/ComboMeter.h"
 #include "vorlan/entities/Particle.h"
+#include "vorlan/entities/Spaceship.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,29 @@ TEST(BlackHole, PullsInAMeteorWhoseTrailItTookFramesBefore) {
     // The pull lasts well past the frame that frees the trail's group.
     field.run(1000);
     EXPECT_EQ(field.view->counts.particles, 0);
+}
+
+TEST(BlackHole, TakesAShipsHealthRingAndLeavesItsRingBackground) {
+    ViewField field(6, ownHole);
+    LaunchItem item{.camera = field.view};
+    item.row.kind = ROW_SPACESHIP;
+    item.row.time = ValueSpec::of(20000);
+    item.row.size = ValueSpec::of(1);
+    item.row.position = ValueSpec::of(1);
+    Spaceship& ship = Spaceship::launch(item);
+    field.run(1000);
+    ship.hit(STRENGTH_ENERGY);
+    const Ref<DisplayObject> background(ship.child(0));
+    const Ref<DisplayObject> ring(ship.child(1));
+    ASSERT_EQ(static_cast<Sprite&>(*ring.get()).sequence(), "ring");
+    Rect& where = field.view->layer(6).add<Rect>(10, 10);
+    where.x = ship.x + 50;
+    where.y = ship.y;
+    field.view->powerupTouchOn(where, POWERUP_HOLE);
+    EXPECT_TRUE(background);
+    EXPECT_FALSE(ring);
+    field.run(1500);
+    EXPECT_EQ(field.view->counts.spaceships, 0);
 }
 
 TEST(BlackHole, AnEmptyHoleStillTurnsAndCountsInTheChain) {

@@ -40,5 +40,19 @@ TEST(Hud, TheRecordPlaysOncePerRunAndNeverInALesson) {
     }
 }
 
+TEST(Hud, TheRecordScoreComesInFromJustLeftOfTheScreenOnEveryShape) {
+    for (const auto& screen : {std::pair{1024, 768}, std::pair{960, 640}, std::pair{1600, 720}}) {
+        ViewField field(6, {}, false, screen);
+        field.view->addScore(10);
+        while (field.view->txtScore().style().size != 32) field.frame();
+        const Text& record = field.view->txtScore();
+        const Bounds visible = field.engine.stage().visibleArea();
+        EXPECT_DOUBLE_EQ(record.x + record.width(), visible.xMin) << screen.first << "x" << screen.second;
+        EXPECT_DOUBLE_EQ(record.y, field.game.constants.BOTTOM);
+        field.run(1100);
+        EXPECT_DOUBLE_EQ(record.x, field.game.constants.LEFT);
+    }
+}
+
 }  // namespace
 }  // namespace vorlan::test

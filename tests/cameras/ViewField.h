@@ -148,14 +148,16 @@ inline std::filesystem::path writeResources(const TempDir& folder) {
 class ViewField {
 public:
     /// With `isLaunched` the game's own director launches the run's obstacles, made by the game's own spawner.
-    explicit ViewField(int lesson = 6, const std::function<void(Persistence&)>& prepare = {}, bool isLaunched = false)
+    /// `screen` is the window's size in pixels.
+    explicit ViewField(int lesson = 6, const std::function<void(Persistence&)>& prepare = {}, bool isLaunched = false,
+                       std::pair<int, int> screen = {960, 640})
         : resources({writeResources(folder), shareDir()}),
           engine(resources, texts),
           boxes(storage),
           game(GameDevices{engine, calendar, audio, http, boxes, outside, Locale{"en", "US"},
                            JukeboxObserver{[this](SoundId id) { sounds.push_back(id); }, {}}},
                GameSettings{"", std::string(DEFAULT_SCORE_PASS), std::string(DEFAULT_CASH_PASS)}) {
-        engine.resize(960, 640);
+        engine.resize(screen.first, screen.second);
         game.i18n.reloadLanguage("en");
         game.jukebox.activateSounds(true);
         for (const auto& name : TBL_STATUS_SCENES) {

@@ -86,6 +86,26 @@ TEST(ViewPort, ATapWithShotsLeftShootsWhatItTapped) {
     EXPECT_EQ(stone.strengths, std::vector<double>{STRENGTH_SHOT});
 }
 
+TEST(ViewPort, ACancelledTouchGivesTheEnergyHitThatALiftedOneLeavesToTheShot) {
+    // With shots left, the touch that begins on a stone sends no energy: the stone waits in the touch list. A
+    // cancelled touch is one more event of the energy touch; a lifted finger ends it, and its tap fires the shot.
+    struct Case {
+        TouchPhase phase;
+        std::vector<double> strengths;
+    };
+    for (const auto& [phase, strengths] :
+         {Case{TouchPhase::CANCELLED, {STRENGTH_ENERGY}}, Case{TouchPhase::ENDED, {STRENGTH_SHOT}}}) {
+        ViewField field(6, [](Persistence& data) { giveShots(data, 5); });
+        field.view->start();
+        field.run(1200);
+        auto& stone = field.addObstacle({300, 250});
+        field.touch(1, TouchPhase::BEGAN, {300, 250});
+        ASSERT_TRUE(stone.strengths.empty());
+        field.touch(1, phase, {300, 250});
+        EXPECT_EQ(stone.strengths, strengths) << (phase == TouchPhase::ENDED ? "ended" : "cancelled");
+    }
+}
+
 TEST(ViewPort, TheFatalHitEndsPlayAndOffersAContinueOrEndsTheRun) {
     for (const int continues : {0, 1}) {
         ViewField field(6, [continues](Persistence& data) {

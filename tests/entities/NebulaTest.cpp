@@ -27,18 +27,33 @@ TEST(Nebula, ShiftsItsLayersInParallax) {
     Nebula& nebula = field.view->nebula();
     field.game.trt.cancelAll();
     std::array<double, 5> before{};
-    for (int i = 1; i <= 5; ++i) before[std::size_t(i - 1)] = nebula.layer(i).x;
+    for (int i = 1; i <= 5; ++i) before[std::size_t(i - 1)] = nebula.layerX(i);
     nebula.jump(3, 800ms, easing::outExpo, {});
     field.run(900);
     EXPECT_DOUBLE_EQ(nebula.disc().x, 100);
-    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(nebula.layer(i).x - before[std::size_t(i - 1)], 25.0 * i, 1e-6) << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(nebula.layerX(i) - before[std::size_t(i - 1)], 25.0 * i, 1e-6) << i;
 
     ViewField other;
     Nebula& still = other.view->nebula();
     other.game.trt.cancelAll();
-    for (int i = 1; i <= 5; ++i) before[std::size_t(i - 1)] = still.layer(i).x;
+    for (int i = 1; i <= 5; ++i) before[std::size_t(i - 1)] = still.layerX(i);
     still.reposition(3);
-    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(still.layer(i).x - before[std::size_t(i - 1)], 30.0 * i, 1e-6) << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(still.layerX(i) - before[std::size_t(i - 1)], 30.0 * i, 1e-6) << i;
+}
+
+TEST(Nebula, TheLayersDriftOnWhileAJumpShiftsThem) {
+    // Two nebulas made alike: one jumps, the other stays; they differ by the parallax shift alone.
+    ViewField jumping;
+    ViewField staying;
+    Nebula& moved = jumping.view->nebula();
+    Nebula& still = staying.view->nebula();
+    std::array<double, 5> before{};
+    for (int i = 1; i <= 5; ++i) before[std::size_t(i - 1)] = still.layerX(i);
+    moved.jump(3, 800ms, easing::outExpo, {});
+    jumping.run(900);
+    staying.run(900);
+    EXPECT_NEAR(std::abs(still.layerX(5) - before[4]), 0.006 * 900, 0.2) << "the still one drifted";
+    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(moved.layerX(i) - still.layerX(i), 25.0 * i, 1e-6) << i;
 }
 
 TEST(Nebula, AJumpAwayKeepsTheStationAndAJumpToItEndsAtOnce) {
@@ -68,7 +83,7 @@ TEST(Nebula, TheTopLayersDriftInOppositeSensesAndTheBottomOnesStayStill) {
         field.game.random.seed(std::uint32_t(seed));
         nebula.setNebula(1 + seed);
         std::array<double, 5> before{};
-        for (int i = 1; i <= 5; ++i) before[std::size_t(i - 1)] = nebula.layer(i).x;
+        for (int i = 1; i <= 5; ++i) before[std::size_t(i - 1)] = nebula.layerX(i);
         field.run(2000);
         EXPECT_DOUBLE_EQ(nebula.layer(1).x, before[0]);
         EXPECT_DOUBLE_EQ(nebula.layer(2).x, before[1]);

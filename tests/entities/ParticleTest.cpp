@@ -79,6 +79,27 @@ TEST(Particle, FliesIceStraightAndTurnsFastIceIntoAMeteor) {
     }
 }
 
+TEST(Particle, AMeteorsWarningStandsHalfTheVisibleHeightFromTheStar) {
+    struct Case {
+        int width;
+        int height;
+        double reach;
+    };
+    for (const auto [width, height, reach] : {Case{960, 640, 160}, {1600, 720, 108}, {1024, 768, 160}}) {
+        GameField field;
+        field.engine.resize(width, height);
+        Particle& meteor = *Particle::launch(row(field.camera, ROW_ICE, 2800));
+        ASSERT_TRUE(meteor.isMeteor());
+        Group& effects = field.camera.layer(7);
+        ASSERT_EQ(effects.numChildren(), 1U);
+        const DisplayObject& warning = effects.child(0);
+        EXPECT_NEAR(vector2d::Dist({warning.x, warning.y}, field.camera.star), reach, 1e-9) << width << "x" << height;
+        const Vector2D from = vector2d::Sub({meteor.x, meteor.y}, field.camera.star);
+        const Vector2D to = vector2d::Sub({warning.x, warning.y}, field.camera.star);
+        EXPECT_NEAR(vector2d::Vec2deg(from), vector2d::Vec2deg(to), 1e-9) << "on the line to where it comes from";
+    }
+}
+
 TEST(Particle, SpiralsStonesInwardsAndEndsEvenForAnOverlongFactor) {
     struct Case {
         double spiral;

@@ -79,14 +79,25 @@ TEST(Run, APlayedRunEndsInAGameOverWithAScore) {
 }
 
 TEST(Run, AGoodPlayerWithThePowerUpsRaisesEveryMissionStatisticButTheDaysPlayed) {
+    // One for each kind of mission there is, the days played included.
+    constexpr std::size_t KINDS = 16;
+    // Two statistics are rare in runs of 200 s: a first-level black hole (radius 80) seldom catches five for this
+    // player, who takes a power-up as soon as it can, where its finger has just cleared the carrier's neighbours;
+    // and few runs pass a whole nebula untouched. So the player plays on until every statistic has moved, up to a
+    // bound that a statistic the game never counts cannot pass.
+    constexpr std::uint32_t MAX_RUNS = 64;
     test::TempDir scratch;
     std::map<std::string, std::int64_t> counted;
-    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    const auto isEveryOneRaised = [&counted] {
+        return counted.size() == KINDS && std::ranges::all_of(counted, [](const auto& entry) {
+                   return entry.first == "nDaysPlayedConsecutive" || entry.second > 0;
+               });
+    };
+    for (std::uint32_t seed = 1; seed <= MAX_RUNS && !isEveryOneRaised(); ++seed) {
         PlayField field(test::shareDir(), scratch.path(), seed, true);
         for (const auto& [name, value] : field.play(GOOD, 200).stats) counted[name] += value;
     }
-    // One for each kind of mission there is, the days played included.
-    EXPECT_EQ(counted.size(), 16u);
+    EXPECT_EQ(counted.size(), KINDS);
     for (const auto& [name, value] : counted) {
         if (name != "nDaysPlayedConsecutive") {
             EXPECT_GT(value, 0) << name;

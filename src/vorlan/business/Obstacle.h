@@ -25,6 +25,8 @@ public:
     virtual int getCurrentScore() const = 0;
     /// Silent removal into the black hole.
     virtual void blackHole() = 0;
+    /// What the black hole takes away as it starts to pull the obstacle in: a stone's trail, a ship's health ring.
+    virtual void shedForBlackHole() {}
     /// Cancels its tweens and handlers.
     virtual void stopMove() = 0;
     /// Uncounts and removes it.

@@ -52,7 +52,8 @@ Nebula::Nebula(Game& game, double x, double y) : game_(game), centre_{x, y} {
     auto& layers = add<Group>();
     for (int i = 1; i <= NUM_LAYERS; ++i) {
         Layer& layer = layers_[std::size_t(i - 1)];
-        layer.group = &layers.add<Group>();
+        layer.shift = &layers.add<Group>();
+        layer.group = &layer.shift->add<Group>();
         layer.v = TBL_SPEEDS[std::size_t(i - 1)];
     }
 }
@@ -88,6 +89,7 @@ void Nebula::paint(int palette) {
         layer.group->clear();
         layer.tblSpriteUsed.clear();
         layer.dir = i <= 2 ? 1 : i == 3 ? (game_.random.draw(1, 2) == 1 ? 1 : -1) : i == 4 ? fourth : -fourth;
+        layer.shift->x = layer.shift->y = 0;
         layer.group->x = 0;
         layer.group->y = layerTop();
         fill(i);
@@ -101,6 +103,11 @@ void Nebula::setNebula(int nebula) {
     x = centre_.x;
     y = centre_.y;
     paint(Star::palette(nebula));
+}
+
+double Nebula::layerX(int index) const {
+    const Layer& layer = layers_[std::size_t(index - 1)];
+    return layer.shift->x + layer.group->x;
 }
 
 double Nebula::pieceWidth(const DisplayObject& piece) const {
@@ -175,7 +182,7 @@ void Nebula::placeAfterLast(int index, DisplayObject& piece) {
 bool Nebula::beforeBound(int index, const DisplayObject& piece) const {
     const Layer& layer = layers_[std::size_t(index - 1)];
     const double right = game_.constants.RIGHT + (index == 1 ? 0 : BOUND_MARGIN);
-    const double at = layer.group->x + piece.x;
+    const double at = layerX(index) + piece.x;
     return layer.dir > 0 ? at < right : at > -right / 2;
 }
 
@@ -224,12 +231,11 @@ void Nebula::jump(int numPos, Ms numTime, Easing easing, std::function<void()> o
     const double dx = to.x - from.x;
     const double dy = numPos == Star::POS_AWAY ? 0 : to.y - from.y;
     for (int i = 1; i <= NUM_LAYERS; ++i) {
-        Layer& layer = layers_[std::size_t(i - 1)];
-        layer.drift.cancel();
-        game_.trt.to(*layer.group, {.x = layer.group->x + dx * i * JUMP_SHIFT,
-                                    .y = layer.group->y + dy * i * JUMP_SHIFT,
-                                    .transition = easing,
-                                    .time = numTime});
+        Group& shift = *layers_[std::size_t(i - 1)].shift;
+        game_.trt.to(shift, {.x = shift.x + dx * i * JUMP_SHIFT,
+                             .y = shift.y + dy * i * JUMP_SHIFT,
+                             .transition = easing,
+                             .time = numTime});
     }
     game_.trt.to(*disc_, {.x = to.x, .y = to.y, .transition = easing, .time = numTime});
     if (numPos != Star::POS_AWAY) currentPos = numPos;
@@ -244,9 +250,9 @@ void Nebula::reposition(int position) {
     const Point from = TBL_OFFSETS[std::size_t(currentPos - 1)];
     const Point to = TBL_OFFSETS[std::size_t(position - 1)];
     for (int i = 1; i <= NUM_LAYERS; ++i) {
-        Group& group = *layers_[std::size_t(i - 1)].group;
-        group.x += (to.x - from.x) * i * REPOSITION_SHIFT_X;
-        group.y += (to.y - from.y) * i * REPOSITION_SHIFT_Y;
+        Group& shift = *layers_[std::size_t(i - 1)].shift;
+        shift.x += (to.x - from.x) * i * REPOSITION_SHIFT_X;
+        shift.y += (to.y - from.y) * i * REPOSITION_SHIFT_Y;
     }
     disc_->x = to.x;
     disc_->y = to.y;

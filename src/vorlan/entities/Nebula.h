@@ -59,12 +59,17 @@ public:
     void destroy() { removeSelf(); }
 
     Group& disc() const { return *disc_; }
+    /// The pieces of layer 1 to 5, drifting within the layer's parallax shift.
     Group& layer(int index) const { return *layers_[std::size_t(index - 1)].group; }
+    /// Where layer 1 to 5 stands across the nebula: its parallax shift and its drift together.
+    double layerX(int index) const;
     /// The ground picture of the palette on screen.
     const Sprite& ground() const { return *ground_; }
 
 private:
+    /// A layer's pieces drift inside a group of their own, so that a jump shifts the layer while it drifts on.
     struct Layer {
+        Group* shift = nullptr;
         Group* group = nullptr;
         int dir = 1;
         double v = 0;

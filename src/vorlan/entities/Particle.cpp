@@ -238,7 +238,8 @@ void Particle::becomeMeteor(Point start) {
 
     const Vector2D star = camera_.getTarget();
     const double heading = vector2d::Vec2deg(vector2d::Sub(star, toVector(start)));
-    const double reach = (game.constants.BOTTOM - game.constants.TOP) / 2;
+    // Half the visible screen's height from the star, towards where the meteor comes from.
+    const double reach = game.engine.stage().visibleArea().height() / 2;
     const Vector2D at =
         vector2d::Add(star, vector2d::Mult(vector2d::Normalize(vector2d::Sub(toVector(start), star)), reach));
     auto& warning = camera_.layer(WARNING_LAYER).add<Sprite>(infoUtilGameplay::METEOR_WARNING);
@@ -389,6 +390,10 @@ void Particle::blackHole() {
     if (isExploding) return;
     if (effects_ && effects_->numChildren() > 0) effects_->child(0).removeSelf();
     destroy();
+}
+
+void Particle::shedForBlackHole() {
+    if (effects_) effects_->removeSelf();
 }
 
 void Particle::destroy() {

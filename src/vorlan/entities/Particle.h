@@ -33,6 +33,7 @@ public:
     void hit(double strength) override;
     int getCurrentScore() const override;
     void blackHole() override;
+    void shedForBlackHole() override;
     void stopMove() override;
     void destroy() override;
     double getDamage() const override { return damage_; }

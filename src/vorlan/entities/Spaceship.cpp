@@ -120,8 +120,8 @@ void Spaceship::buildChildren() {
     ringBack_ = &add<Sprite>(infoUtilGameplay::RING_FULL);
     ringBack_->fillColor = {1, 1, 1, 0.3};
     ringBack_->alpha = 0;
-    ring_ = &add<Sprite>(infoUtilGameplay::SHEET,
-                         std::vector<Sequence>{Sequence::run("ring", infoUtilGameplay::RING, 0, 1)});
+    ring_ = add<Sprite>(infoUtilGameplay::SHEET,
+                        std::vector<Sequence>{Sequence::run("ring", infoUtilGameplay::RING, 0, 1)});
     ring_->fillColor = BLACK;
     ring_->alpha = 0;
     flare_ = &add<Sprite>(infoObstacles::SHIP_FLASH);
@@ -297,12 +297,13 @@ void Spaceship::hit(double strength) {
 }
 
 void Spaceship::showHealth() {
+    if (!ring_) return;
     Game& game = camera_.game();
     ring_->setFrame(infoUtilGameplay::ringPosition(health_));
     ringFade_.cancel();
     ringBackFade_.cancel();
     ring_->alpha = ringBack_->alpha = 1;
-    ringFade_ = game.engine.transition(*ring_).wait(500ms).to({.alpha = 0, .time = 400ms});
+    ringFade_ = game.engine.transition(*ring_.get()).wait(500ms).to({.alpha = 0, .time = 400ms});
     ringBackFade_ = game.engine.transition(*ringBack_).wait(500ms).to({.alpha = 0, .time = 400ms});
 }
 
@@ -373,6 +374,11 @@ void Spaceship::explode() {
     }
     game.playSound(SoundId::SPACESHIP_EXPLOSION);
     stopMove();
+}
+
+void Spaceship::shedForBlackHole() {
+    ringFade_.cancel();
+    if (ring_) ring_->removeSelf();
 }
 
 void Spaceship::stopMove() {

@@ -29,6 +29,7 @@ public:
     void hit(double strength) override;
     int getCurrentScore() const override { return score_; }
     void blackHole() override { destroy(); }
+    void shedForBlackHole() override;
     void stopMove() override;
     void destroy() override;
     double getDamage() const override { return damage_; }
@@ -75,7 +76,7 @@ private:
     double timePassed_ = 0;
 
     Sprite* ringBack_ = nullptr;
-    Sprite* ring_ = nullptr;
+    Ref<Sprite> ring_;
     Sprite* flare_ = nullptr;
     Sprite* body_ = nullptr;
     Sprite* lights_ = nullptr;

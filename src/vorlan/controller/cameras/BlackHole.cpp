@@ -33,7 +33,7 @@ int BlackHole::open(Point centre) {
         ++caught;
         obstacle->stopMove();
         obstacle->isInBlackHole = true;
-        if (auto* group = dynamic_cast<Group*>(&body); group && group->numChildren() > 0) group->child(0).removeSelf();
+        obstacle->shedForBlackHole();
         game.trt.chain(body)
             .to({.x = centre.x,
                  .y = centre.y,

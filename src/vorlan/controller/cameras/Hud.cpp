@@ -126,7 +126,8 @@ void Hud::playRecord() {
         auto& enlarged = hud_.add<Text>(old.text(), style(RECORD_SIZE));
         enlarged.anchorX = 0;
         enlarged.anchorY = 1;
-        enlarged.x = -enlarged.width();
+        // Just left of the visible screen, whatever its shape.
+        enlarged.x = game_.engine.stage().visibleArea().xMin - enlarged.width();
         enlarged.y = game_.constants.BOTTOM;
         enlarged.setText(formatScore(score_));
         scoreText_ = &enlarged;

@@ -270,7 +270,8 @@ void ViewPort::listeningTouchEvents(bool on, bool touch, bool tap) {
         if (touch && !touchListening_.isAlive()) {
             touchListening_.renew();
             input.onTouch(touchListening_, [this](const TouchEvent& event) {
-                if (event.phase == TouchPhase::ENDED || event.phase == TouchPhase::CANCELLED) {
+                // Only a lifted finger ends the energy touch; a cancelled touch is one more event of it.
+                if (event.phase == TouchPhase::ENDED) {
                     star_->touchOff(event.id);
                 } else {
                     star_->touchOn(event);
