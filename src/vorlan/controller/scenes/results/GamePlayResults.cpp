@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/devices/Ads.h"
+#include "engine/devices/Outside.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
@@ -132,7 +133,7 @@ void GamePlayResults::buildTally(Group& view) {
     scoreText_ =
         &view.add<Text>(" " + formatNumber(score_), TextStyle{.size = 125, .color = WHITE, .align = TextAlign::CENTER});
     scoreText_->x = area.centre().x;
-    scoreText_->y = area.centre().y - 30;
+    scoreText_->y = area.centre().y;
     scoreText_->alpha = 0.3;
     game_.engine.transition(*scoreText_)
         .to({.xScale = 0.4, .yScale = 0.4, .alpha = 1, .transition = easing::outBack, .time = 400ms});
@@ -155,7 +156,7 @@ void GamePlayResults::buildTally(Group& view) {
             .to({.x = newBest_->x - 150, .alpha = 1, .transition = easing::inQuad, .time = 250ms, .delay = 800ms})
             .then([this] {
                 game_.playSound(SoundId::RECORD_SCORE);
-                ghost(*newBest_, scoreText_->width() * 0.2 + 25, 2);
+                ghost(*newBest_, scoreText_->width() * 0.2 + 25, 1);
             });
     }
 
@@ -435,6 +436,16 @@ void GamePlayResults::toggleShare() {
 }
 
 void GamePlayResults::shareResult(const std::string& service) {
+    const auto fill = [&](const char* key) { return I18N::fill(game_.i18n.getString(key), "xxx", service); };
+    const auto refuse = [&] {
+        game_.engine.alerts().showAlert(fill("shareErrorTitle"), fill("shareErrorDescription"), {"OK"},
+                                        [this](int) { game_.util.hideStatusbar(); });
+    };
+    // Nothing is taken or saved for a service this machine cannot share to.
+    if (!game_.outside.canShare(service)) {
+        refuse();
+        return;
+    }
     finishTally(true);
     const std::string& link = service == "twitter" ? game_.settings.twitterUrl : game_.settings.facebookUrl;
     const auto picture = game_.settings.cacheDir / "zandrel.png";
@@ -463,11 +474,9 @@ void GamePlayResults::shareResult(const std::string& service) {
 
     if (isSaved) {
         game_.share(picture, link);
-        return;
+    } else {
+        refuse();
     }
-    const auto fill = [&](const char* key) { return I18N::fill(game_.i18n.getString(key), "xxx", service); };
-    game_.engine.alerts().showAlert(fill("shareErrorTitle"), fill("shareErrorDescription"), {"OK"},
-                                    [this](int) { game_.util.hideStatusbar(); });
 }
 
 void GamePlayResults::leaveResults(LoadingSceneParams params) {
