@@ -21,6 +21,7 @@
 #include "vorlan/persistence/Checks.h"
 #include "vorlan/persistence/Persistence.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlan {
@@ -146,9 +147,10 @@ void GamePlayResults::buildTally(Group& view) {
 
     newBest_ = &view.add<Sprite>(infoUtilUi::NEW_RECORD);
     newBest_->xScale = newBest_->yScale = 2;
-    // It comes to rest clear of the score's right end once the score stands at half size.
+    // It comes to rest clear of the score's right end once the score stands at half size, and its ribbons end
+    // above the coins row.
     newBest_->x = scoreText_->x + scoreText_->width() * 0.25 + newBest_->width() / 2 + 150;
-    newBest_->y = scoreText_->y;
+    newBest_->y = std::min(scoreText_->y, COINS_ROW_Y - 12 - newBest_->height() * newBest_->yScale / 2);
     newBest_->alpha = 0;
     newBest_->isVisible = isNewBest_;
     if (isNewBest_) {
