@@ -47,6 +47,8 @@ public:
     void openOverlay(std::string_view name, std::any params = {});
     /// Presses the rock button with `id` in what is shown, and lets its release run.
     bool press(std::string_view id);
+    /// The rock button with `id` in what is shown, or null.
+    RockButton* button(std::string_view id);
     /// The name of the full scene and of the overlay, "" for none.
     std::string scene();
     std::string overlay();
