@@ -24,8 +24,9 @@ RockButton* findButton(Group& group, std::string_view id) {
 
 }  // namespace
 
-MenuGame::MenuGame(std::string adKey)
-    : game(
+MenuGame::MenuGame(std::string adKey, int width, int height)
+    : Playfield(width, height),
+      game(
           [this]() -> GameDevices {
               return {engine,
                       calendar,

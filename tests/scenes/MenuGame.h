@@ -39,7 +39,7 @@ public:
 /// the notices it gives. The menu scenes are opened over an empty full scene or straight.
 class MenuGame : public Playfield {
 public:
-    explicit MenuGame(std::string adKey = "test-ad-key");
+    explicit MenuGame(std::string adKey = "test-ad-key", int width = 960, int height = 640);
 
     Persistence& data() const;
     /// Shows `name` as the full scene, or as a modal overlay over an empty one.
