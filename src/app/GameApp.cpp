@@ -3,8 +3,10 @@
 #include "app/BuiltInRankingHttp.h"
 #include "engine/devices/Audio.h"
 #include "engine/devices/Http.h"
+#include "engine/devices/Outside.h"
 #include "engine/devices/Window.h"
 #include "engine/display/Canvas.h"
+#include "vorlan/business/Constants.h"
 #include "vorlan/controller/scenes/SceneList.h"
 
 #include <iostream>
@@ -59,9 +61,10 @@ GameApp::~GameApp() {
 }
 
 void GameApp::start() {
-    engine_.setFramesPerSecond(60);
+    engine_.setFramesPerSecond(framesPerSecondFor(devices_.model));
     game_->ads.init();
     engine_.scenes().gotoScene(std::string(scene::LOADING_GAME_IN));
+    devices_.outside.announceInstall();
 }
 
 void GameApp::frame(double elapsedMs) {

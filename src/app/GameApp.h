@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/data/Boxes.h"
+#include "engine/devices/DeviceModel.h"
 #include "engine/devices/Http.h"
 #include "engine/devices/Locale.h"
 #include "platform/ads/CardAds.h"
@@ -32,6 +33,7 @@ struct AppDevices {
     const Resources& resources;
     Locale locale;
     JukeboxObserver sounds;
+    DeviceModel model;
 };
 
 /// The one place that wires the game together: the engine on its devices, the game's services and every scene,

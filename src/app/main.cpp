@@ -39,7 +39,17 @@ int play(const vorlan::Settings& settings) {
     const SystemCalendar calendar;
     DesktopOutside outside;
 
-    GameApp app({*window, *texts, *audio, http, storage, outside, calendar, resources, localeFromEnvironment(), {}},
+    GameApp app({*window,
+                 *texts,
+                 *audio,
+                 http,
+                 storage,
+                 outside,
+                 calendar,
+                 resources,
+                 localeFromEnvironment(),
+                 {},
+                 desktopModel()},
                 settings);
     app.start();
     auto last = std::chrono::steady_clock::now();

@@ -1,3 +1,4 @@
+#include "engine/devices/DeviceModel.h"
 #include "support/TestGame.h"
 #include "vorlan/business/Constants.h"
 #include "vorlan/business/Controller.h"
@@ -56,21 +57,22 @@ TEST(Controller, OverlayOfTheCurrentStatusIsRefusedUnlessForced) {
     EXPECT_FALSE(director.showSceneOverlay(STATUS_HOW_TO_PLAY, {}, true)) << "nor does a lesson, even forced";
 }
 
-TEST(FrameRate, NewerDevicesAndDenseScreensRunAt60) {
+TEST(FrameRate, NewerDevicesAndDenseScreensRunAt60AndAPlatformMayFixItsOwn) {
     struct Case {
-        const char* architecture;
-        double density;
+        DeviceModel model;
         int rate;
     };
-    for (auto [architecture, density, rate] : {Case{"iPad4,1", 0, 60},
-                                               {"iPhone5,2", 0, 30},
-                                               {"iPhone5,3", 0, 60},
-                                               {"iPod5,1", 0, 60},
-                                               {"iPhoneX", 0, 30},
-                                               {"x86_64", 480, 60},
-                                               {"x86_64", 320, 30},
-                                               {"", 0, 30}}) {
-        EXPECT_EQ(framesPerSecondFor(architecture, density), rate) << architecture << " " << density;
+    for (const auto& [model, rate] : {Case{{"iPad4,1"}, 60},
+                                      {{"iPhone5,2"}, 30},
+                                      {{"iPhone5,3"}, 60},
+                                      {{"iPod5,1"}, 60},
+                                      {{"iPhoneX"}, 30},
+                                      {{"x86_64", 480}, 60},
+                                      {{"x86_64", 320}, 30},
+                                      {{""}, 30},
+                                      {{"x86_64", 0, 60}, 60},
+                                      {{"iPad4,1", 0, 30}, 30}}) {
+        EXPECT_EQ(framesPerSecondFor(model), rate) << model.architecture << " " << model.density;
     }
 }
 

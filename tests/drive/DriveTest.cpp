@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -90,6 +91,17 @@ TEST(Drive, ReadsAndSetsTheCoinBalance) {
     ASSERT_EQ(replies.size(), 4U);
     EXPECT_EQ(nlohmann::json::parse(replies[1])["cash"], 500);
     EXPECT_EQ(nlohmann::json::parse(replies[3])["cash"], 1234);
+}
+
+TEST(Drive, TellsOfTheInstallOnceALaunch) {
+    const auto replies = drive("wait 3000\nevents\nwait 3000\nevents\n");
+    ASSERT_EQ(replies.size(), 4U);
+    const auto installs = [](const std::string& reply) {
+        const auto events = nlohmann::json::parse(reply)["events"];
+        return std::ranges::count(events, nlohmann::json{{"install", true}});
+    };
+    EXPECT_EQ(installs(replies[1]), 1);
+    EXPECT_EQ(installs(replies[3]), 0);
 }
 
 }  // namespace

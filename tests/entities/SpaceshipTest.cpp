@@ -1,6 +1,7 @@
 #include "vorlan/entities/Spaceship.h"
 
 #include "support/GameField.h"
+#include "vorlan/business/Constants.h"
 #include "vorlan/entities/HoverGrid.h"
 #include "vorlan/entities/ShipShot.h"
 
@@ -12,6 +13,26 @@ namespace vorlan {
 namespace {
 
 using test::GameField;
+
+TEST(HoverGrid, KeepsItsDistanceFromTheSafeLinesOfAScreenThatShowsLess) {
+    struct Case {
+        Bounds visible;
+        int index;
+        Point at;
+    };
+    for (const auto& [visible, index, at] : {
+             Case{{0, 0, 480, 320}, 1, {60, 64}},               // the whole play area: the table as it stands
+             Case{{0, 0, 480, 320}, 19, {360, 256}},            //
+             Case{{0, 52, 480, 268}, 1, {60, 116}},             // 20:9: the outer rows as far from the safe lines
+             Case{{0, 52, 480, 268}, 8, {60, 204}},             //
+             Case{{0, 52, 480, 268}, 4, {60, 116 + 88.0 / 3}},  // and those between spread evenly
+             Case{{40, 0, 440, 320}, 13, {380, 64}},            // a narrower screen: the columns likewise
+         }) {
+        const Point point = HoverGrid::point(5, index, Constants::forVisibleArea(visible, ""));
+        EXPECT_NEAR(point.x, at.x, 1e-9) << index << " in " << visible.yMin;
+        EXPECT_NEAR(point.y, at.y, 1e-9) << index << " in " << visible.yMin;
+    }
+}
 
 Spaceship& ship(GameField& field, int size, double hoverMs, int side = 1) {
     LaunchItem item{.camera = &field.camera};

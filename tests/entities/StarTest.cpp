@@ -92,8 +92,10 @@ TEST(Star, ALessonHitLeavesTheStarAliveOnlyForTheLargeShipsShot) {
     Star& star = field.view->star();
     star.addHealth(-7);
     EXPECT_EQ(star.health, 93);
+    EXPECT_EQ(star.numHealthAccumlated, -7);
     star.addHealth(-3);
     EXPECT_EQ(star.health, 0);
+    EXPECT_EQ(star.numHealthAccumlated, -107) << "the gauge shows the whole health lost, not what was left";
 }
 
 TEST(Star, JumpsMoveInGameTimeAndAwayKeepsTheStation) {

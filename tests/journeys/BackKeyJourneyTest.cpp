@@ -26,23 +26,20 @@ void comeBackToMenu(Journey& journey) {
     journey.wait(1500);
 }
 
-TEST(BackKeyJourney, HelpPressedAsTheOptionsCloseStillClosesOnBack) {
+TEST(BackKeyJourney, HelpPressedAsTheOptionsCloseLeavesTheMenuAnsweringBack) {
     Journey journey;
     comeBackToMenu(journey);
     journey.tapFrame(infoButtons::OPTIONS);
     ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
     journey.wait(1500);
 
-    // The help button answers a moment after the press; the back key closes the options before it does.
+    // The help button answers a moment after the press; the back key closes the options before it does, and a
+    // screen on its way out no longer acts.
     journey.tapFrame(infoButtons::HELP, 0);
     journey.say("key back");
-    ASSERT_TRUE(journey.waitForOverlay("Help", 3000)) << journey.describe();
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.overlay().empty(); }, 2000)) << journey.describe();
     journey.wait(1000);
-
-    journey.say("key back");
-    ASSERT_TRUE(journey.waitUntil([&] { return journey.overlay().empty(); }, 2000))
-        << "the back key left the help open:\n"
-        << journey.describe();
+    EXPECT_EQ(journey.overlay(), "") << "the help opened from the closing options:\n" << journey.describe();
     EXPECT_EQ(journey.status(), 0);
     // Back at the menu, the back key asks about leaving again.
     journey.wait(500);

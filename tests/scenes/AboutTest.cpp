@@ -29,6 +29,20 @@ TEST(About, TheFirstPassTakesFiftySecondsAndAFingerSpeedsItSixfold) {
     EXPECT_EQ(field.game.trt.timeScale(), 1);
 }
 
+TEST(About, APassEndsAsTheCreditsLeaveTheTopOfAWideScreen) {
+    MenuGame field("test-ad-key", 1600, 720);
+    const Bounds visible = field.engine.stage().visibleArea();
+    ASSERT_GT(visible.yMin, 40) << "a 20:9 screen cuts the play area at the top";
+    field.openOverlay(scene::ABOUT);
+    auto* about = dynamic_cast<About*>(field.engine.scenes().overlay());
+    ASSERT_NE(about, nullptr);
+    Group& credits = about->credits();
+    field.run(About::FIRST_PASS_MS - 1500);
+    EXPECT_GT(credits.stageBounds().yMax, visible.yMin) << "the screen stood empty before the pass ended";
+    field.run(1600);
+    EXPECT_GT(credits.y, visible.centre().y) << "the next pass has begun at the bottom";
+}
+
 TEST(About, BackReturnsToWhereTheCreditsWereOpened) {
     for (bool fromOptions : {false, true}) {
         MenuGame field;

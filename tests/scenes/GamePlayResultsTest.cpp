@@ -1,5 +1,6 @@
 #include "MenuGame.h"
 #include "engine/display/Text.h"
+#include "lib/I18N.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/business/Util.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vorlan::test {
@@ -89,6 +91,23 @@ TEST(GamePlayResults, SharesAPictureOfTheResultFromTheCachesFolder) {
     EXPECT_NE(field.toasts.back().find("zandrel.png"), std::string::npos);
     EXPECT_TRUE(shows(field.engine.overlayLayer(), " " + formatNumber(field.data().getCash())))
         << "the share ends the tally";
+}
+
+TEST(GamePlayResults, AServiceThatCannotBeSharedToGetsTheAlertAndNothingIsSaved) {
+    MenuGame field;
+    field.outside.unshared.insert("facebook");
+    field.openOverlay(scene::GAME_PLAY_RESULTS, bookedRun(field, {4, 0, 0}));
+    field.run(2000);
+    ASSERT_TRUE(field.press("share"));
+    field.run(700);
+    ASSERT_TRUE(field.press("facebook"));
+    EXPECT_FALSE(std::filesystem::exists(field.folder / "caches" / "zandrel.png"));
+    EXPECT_TRUE(field.outside.opened.empty());
+    const std::string title = I18N::fill(field.game.i18n.getString("shareErrorTitle"), "xxx", "facebook");
+    EXPECT_NE(std::ranges::find(field.reports, "alert " + title), field.reports.end());
+    EXPECT_FALSE(shows(field.engine.overlayLayer(), field.game.i18n.getString("bestFrontend") + " :" +
+                                                        formatNumber(field.data().getDecryptedScore())))
+        << "a refused share leaves the tally running";
 }
 
 TEST(GamePlayResults, LeavesThroughAnInterstitialOnEveryFifthGameWithAdsOn) {

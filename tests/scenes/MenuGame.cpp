@@ -24,8 +24,9 @@ RockButton* findButton(Group& group, std::string_view id) {
 
 }  // namespace
 
-MenuGame::MenuGame(std::string adKey)
-    : game(
+MenuGame::MenuGame(std::string adKey, int width, int height)
+    : Playfield(width, height),
+      game(
           [this]() -> GameDevices {
               return {engine,
                       calendar,
@@ -73,10 +74,14 @@ void MenuGame::openOverlay(std::string_view name, std::any params) {
     run(1000);
 }
 
-bool MenuGame::press(std::string_view id) {
+RockButton* MenuGame::button(std::string_view id) {
     Scenes& scenes = engine.scenes();
     Scene* top = scenes.overlay() != nullptr ? scenes.overlay() : scenes.current();
-    RockButton* button = top != nullptr ? findButton(top->view(), id) : nullptr;
+    return top != nullptr ? findButton(top->view(), id) : nullptr;
+}
+
+bool MenuGame::press(std::string_view id) {
+    RockButton* button = this->button(id);
     if (button == nullptr) return false;
     tap(button->toStage({0, 0}));
     run(400);

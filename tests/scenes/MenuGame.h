@@ -39,7 +39,7 @@ public:
 /// the notices it gives. The menu scenes are opened over an empty full scene or straight.
 class MenuGame : public Playfield {
 public:
-    explicit MenuGame(std::string adKey = "test-ad-key");
+    explicit MenuGame(std::string adKey = "test-ad-key", int width = 960, int height = 640);
 
     Persistence& data() const;
     /// Shows `name` as the full scene, or as a modal overlay over an empty one.
@@ -47,6 +47,8 @@ public:
     void openOverlay(std::string_view name, std::any params = {});
     /// Presses the rock button with `id` in what is shown, and lets its release run.
     bool press(std::string_view id);
+    /// The rock button with `id` in what is shown, or null.
+    RockButton* button(std::string_view id);
     /// The name of the full scene and of the overlay, "" for none.
     std::string scene();
     std::string overlay();

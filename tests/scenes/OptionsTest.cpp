@@ -45,6 +45,26 @@ TEST(Options, AFlagChangesTheLanguageAndTheCurrentOneIsInert) {
     EXPECT_EQ(field.scene(), scene::LOADING_GAME_IN);
 }
 
+TEST(Options, TheButtonsOfAnOverlayThatIsFadingOutNoLongerAct) {
+    for (const bool isPressedFirst : {true, false}) {
+        MenuGame field;
+        field.openOverlay(scene::OPTIONS);
+        field.run(1000);
+        const std::string under = field.scene();
+        RockButton* ranking = field.button("ranking");
+        ASSERT_NE(ranking, nullptr);
+        const Point at = ranking->stageBounds().centre();
+        if (isPressedFirst) field.tap(at);
+        field.run(20);
+        field.engine.scenes().hideOverlay(nullptr, SceneEffect::FADE, 400ms);
+        if (!isPressedFirst) field.tap(at);
+        field.run(20);
+        EXPECT_EQ(field.game.wgt.isAnimating, isPressedFirst) << "a press during the fade takes no lock";
+        field.run(1500);
+        EXPECT_EQ(field.scene(), under) << (isPressedFirst ? "pressed just before the fade" : "pressed during it");
+    }
+}
+
 TEST(Options, TheSwitchesSaveTheirSettingAndShowIt) {
     MenuGame field;
     field.openOverlay(scene::OPTIONS);

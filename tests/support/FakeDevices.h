@@ -9,6 +9,7 @@
 #include "engine/display/TextRasterizer.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace vorlan::test {
@@ -89,7 +90,12 @@ public:
     }
     void share(const std::filesystem::path& picture, const std::string&) override { opened.push_back(picture); }
     void rate(const std::string& storeUrl) override { opened.push_back("rate " + storeUrl); }
+    bool canShare(const std::string& service) override { return !unshared.contains(service); }
+    void announceInstall() override { ++installs; }
     std::vector<std::string> opened;
+    /// The services whose share popup this machine cannot show.
+    std::set<std::string> unshared;
+    int installs = 0;
 };
 
 /// A calendar that stands where the test puts it.

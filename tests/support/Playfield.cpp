@@ -16,9 +16,9 @@ std::filesystem::path writeSheet(const TempDir& folder) {
 
 }  // namespace
 
-Playfield::Playfield()
+Playfield::Playfield(int width, int height)
     : resources({writeSheet(folder), shareDir()}), engine(resources, texts), root(engine.sceneLayer().add<Group>()) {
-    engine.resize(960, 640);
+    engine.resize(width, height);
 }
 
 void Playfield::run(double ms) {

@@ -7,11 +7,12 @@
 
 namespace vorlan::test {
 
-/// An engine on a 960 x 640 screen with box texts, the built resources and a sheet "test/sheet.png" of four
-/// 20 x 10 frames, stepped by hand. What a test builds lives under `root`, a group on the scene layer.
+/// An engine on a 960 x 640 screen (or one of the size given) with box texts, the built resources and a sheet
+/// "test/sheet.png" of four 20 x 10 frames, stepped by hand. What a test builds lives under `root`, a group on the
+/// scene layer.
 class Playfield {
 public:
-    Playfield();
+    explicit Playfield(int width = 960, int height = 640);
 
     /// Runs frames of 1000/60 ms until `ms` have passed.
     void run(double ms);

@@ -42,6 +42,8 @@ public:
         note({{"share", picture.string()}});
     }
     void rate(const std::string&) override { note({{"rate", true}}); }
+    bool canShare(const std::string&) override { return true; }
+    void announceInstall() override { note({{"install", true}}); }
 };
 
 /// Works the whole game through text commands, one a line, each answered by one line of JSON; see the command

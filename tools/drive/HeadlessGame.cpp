@@ -65,7 +65,7 @@ HeadlessGame::HeadlessGame(const DriveOptions& options)
             },
     };
     app_ = std::make_unique<GameApp>(AppDevices{*window_, *texts_, *audio_, *http_, *storage_, outside_, calendar_,
-                                                resources_, Locale::parse(options.locale), sounds},
+                                                resources_, Locale::parse(options.locale), sounds, desktopModel()},
                                      options.settings);
     drive_ = std::make_unique<Drive>(*app_, *window_, calendar_, app_->http());
     outside_.note = [this](nlohmann::ordered_json event) { drive_->note(std::move(event)); };

@@ -56,6 +56,15 @@ void Scenes::hideNow(std::unique_ptr<Scene> scene, SceneEffect effect, Ms time) 
     Chain(wallClock_, leaving.view()).to({.alpha = 0, .time = time}).then(finish);
 }
 
+bool Scenes::isLeaving(const DisplayObject& object) const {
+    for (const DisplayObject* above = &object; above != nullptr; above = above->parent()) {
+        for (const auto& scene : leaving_) {
+            if (above == &scene->view()) return true;
+        }
+    }
+    return false;
+}
+
 void Scenes::gotoScene(const std::string& name, SceneEffect effect, Ms time, std::any params) {
     if (overlay_) hideNow(std::move(overlay_), SceneEffect::NONE, 0ms);
     // A scene still fading out is cut short: it hides now, with its last event.

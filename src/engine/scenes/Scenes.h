@@ -13,6 +13,7 @@
 
 namespace vorlan {
 
+class DisplayObject;
 class Group;
 class TweenRegistry;
 
@@ -43,6 +44,8 @@ public:
     Scene* current() const { return current_.get(); }
     Scene* overlay() const { return overlay_.get(); }
     bool isOverlayModal() const { return overlay_ && isModal_; }
+    /// Whether `object` lies in a scene or overlay that is fading out: what it shows no longer acts.
+    bool isLeaving(const DisplayObject& object) const;
     const std::string& previousName() const { return previous_; }
 
     /// Runs what waits for the running handler to return: the "did show" of a scene shown without an effect.

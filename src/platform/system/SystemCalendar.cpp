@@ -1,5 +1,7 @@
 #include "platform/system/SystemCalendar.h"
 
+#include <sys/utsname.h>
+
 #include <chrono>
 #include <cstdlib>
 
@@ -21,6 +23,11 @@ std::filesystem::path programFolder() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+DeviceModel desktopModel() {
+    utsname machine{};
+    return {.architecture = uname(&machine) == 0 ? machine.machine : "", .density = 0, .fixedFramesPerSecond = 60};
 }
 
 }  // namespace vorlan

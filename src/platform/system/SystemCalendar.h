@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/devices/Calendar.h"
+#include "engine/devices/DeviceModel.h"
 #include "engine/devices/Locale.h"
 
 #include <filesystem>
@@ -18,5 +19,9 @@ Locale localeFromEnvironment();
 
 /// The folder of the running program, from which its resources are found.
 std::filesystem::path programFolder();
+
+/// The desktop as a device: its processor's name, no display density, and the 60 frames a second it asks for
+/// whatever the monitor's rate.
+DeviceModel desktopModel();
 
 }  // namespace vorlan

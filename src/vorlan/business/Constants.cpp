@@ -1,5 +1,6 @@
 #include "vorlan/business/Constants.h"
 
+#include "engine/devices/DeviceModel.h"
 #include "engine/display/DisplayObject.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ int framesPerSecondFor(const std::string& architecture, double density) {
         if (error == std::errc() && end == rest.data() + rest.size() && generation >= family.threshold) return 60;
     }
     return density >= 480 ? 60 : 30;
+}
+
+int framesPerSecondFor(const DeviceModel& model) {
+    return model.fixedFramesPerSecond > 0 ? model.fixedFramesPerSecond
+                                          : framesPerSecondFor(model.architecture, model.density);
 }
 
 }  // namespace vorlan

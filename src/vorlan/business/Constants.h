@@ -5,6 +5,7 @@
 namespace vorlan {
 
 struct Bounds;
+struct DeviceModel;
 
 /// The numbers every screen places itself by, fixed once the screen is known: the safe lines of the visible area
 /// (its edges, 9 points in at the top and bottom and 6 at the sides), the thresholds of the advertising and the
@@ -29,5 +30,7 @@ struct Constants {
 /// The frame rate a device asks for: 60 on the newer phones and tablets and on dense screens, else 30.
 /// `architecture` is the device's model string ("iPhone5,3"); `density` its dots per inch, 0 when unknown.
 int framesPerSecondFor(const std::string& architecture, double density);
+/// The frame rate of the game on `model`, chosen once at launch: the platform's own when it fixes one.
+int framesPerSecondFor(const DeviceModel& model);
 
 }  // namespace vorlan

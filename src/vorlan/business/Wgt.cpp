@@ -62,7 +62,8 @@ void RockButton::blink() {
 
 void RockButton::press(PushButton& icon) {
     Wgt& wgt = game_.wgt;
-    if (wgt.isAnimating || !isActive) return;
+    // A screen that is fading out is on its way: its buttons no longer act.
+    if (wgt.isAnimating || !isActive || game_.engine.scenes().isLeaving(*this)) return;
     trtBreathCancel_.cancel();
     game_.playSound(SoundId::ICE);
     wgt.isAnimating = true;
@@ -76,7 +77,9 @@ void RockButton::press(PushButton& icon) {
     // The lock belongs to the game: it must end even when the press takes the screen away.
     game_.engine.timers().after(PRESS_LOCK, game_.lifetime, [&wgt] { wgt.isAnimating = false; });
     if (params_.onRelease) {
-        game_.engine.timers().after(RELEASE_DELAY, lifetime(), [this, &icon] { params_.onRelease(icon); });
+        game_.engine.timers().after(RELEASE_DELAY, lifetime(), [this, &icon] {
+            if (!game_.engine.scenes().isLeaving(*this)) params_.onRelease(icon);
+        });
     }
 }
 

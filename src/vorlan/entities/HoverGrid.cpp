@@ -1,11 +1,18 @@
 #include "vorlan/entities/HoverGrid.h"
 
+#include "vorlan/business/Constants.h"
+
 #include <array>
 
 namespace vorlan {
 namespace {
 
 using Points = std::array<Point, HoverGrid::POINTS>;
+
+constexpr double FIRST_COLUMN = 60;
+constexpr double LAST_COLUMN = 420;
+constexpr double FIRST_ROW = 64;
+constexpr double LAST_ROW = 256;
 
 /// By station: points 1 to 10 first, then 11 to 20; at stations 1, 2 and 5 the first ten lie left of the star.
 constexpr std::array<Points, 5> TBL_HOVER_POINTS{{
@@ -28,10 +35,20 @@ constexpr std::array<Points, 5> TBL_HOVER_POINTS{{
 
 }  // namespace
 
-Point HoverGrid::point(int station, int index, double left, double right) {
-    if (index == EXIT_LEFT) return {left - EXIT_MARGIN, EXIT_Y};
-    if (index == EXIT_RIGHT) return {right + EXIT_MARGIN, EXIT_Y};
-    return TBL_HOVER_POINTS[std::size_t(station - 1)][std::size_t(index - 1)];
+Point HoverGrid::point(int station, int index, const Constants& safe) {
+    if (index == EXIT_LEFT) return {safe.LEFT - EXIT_MARGIN, EXIT_Y};
+    if (index == EXIT_RIGHT) return {safe.RIGHT + EXIT_MARGIN, EXIT_Y};
+    // The outer columns and rows keep the table's distance from the safe lines of the whole play area; those
+    // between are spread evenly, as in the table.
+    const Constants whole;
+    const auto spread = [](double laid, double first, double last, double from, double to) {
+        return from + (laid - first) * (to - from) / (last - first);
+    };
+    const Point laid = TBL_HOVER_POINTS[std::size_t(station - 1)][std::size_t(index - 1)];
+    return {spread(laid.x, FIRST_COLUMN, LAST_COLUMN, safe.LEFT + (FIRST_COLUMN - whole.LEFT),
+                   safe.RIGHT - (whole.RIGHT - LAST_COLUMN)),
+            spread(laid.y, FIRST_ROW, LAST_ROW, safe.TOP + (FIRST_ROW - whole.TOP),
+                   safe.BOTTOM - (whole.BOTTOM - LAST_ROW))};
 }
 
 }  // namespace vorlan

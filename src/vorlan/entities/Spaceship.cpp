@@ -94,9 +94,9 @@ void Spaceship::setUp(const LaunchItem& item) {
     buildChildren();
 
     const int station = camera_.getTargetPos();
-    const Point sidePoint = HoverGrid::point(station, side, game.constants.LEFT, game.constants.RIGHT);
+    const Point sidePoint = HoverGrid::point(station, side, game.constants);
     numPositionCurrent_ = sidePoint.x < camera_.getTarget().x ? HoverGrid::EXIT_LEFT : HoverGrid::EXIT_RIGHT;
-    const Point entry = HoverGrid::point(station, numPositionCurrent_, game.constants.LEFT, game.constants.RIGHT);
+    const Point entry = HoverGrid::point(station, numPositionCurrent_, game.constants);
     x = entry.x;
     y = entry.y;
     camera_.tblPositions[id_] = numPositionCurrent_;
@@ -202,7 +202,7 @@ int Spaceship::chooseNext() {
 void Spaceship::move() {
     Game& game = camera_.game();
     const int next = chooseNext();
-    const Point to = HoverGrid::point(camera_.getTargetPos(), next, game.constants.LEFT, game.constants.RIGHT);
+    const Point to = HoverGrid::point(camera_.getTargetPos(), next, game.constants);
     trtShm_ = game.trt.to(*this, {.x = to.x,
                                   .y = to.y,
                                   .transition = classOf(size_).hop,

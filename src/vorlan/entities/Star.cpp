@@ -193,15 +193,13 @@ void Star::reposition(int position) {
 bool Star::addHealth(double delta, bool silent) {
     double change = delta;
     if (isHowToPlay_) {
+        // A lesson counts every hit but the large ship's shot as the whole health, and the gauge says so.
         if (delta == HEALTH_MAX) {
-            change = HEALTH_MAX - health;
             health = HEALTH_MAX;
         } else {
             change = delta == -7 ? -7 : -100;
             game().playSound(SoundId::STAR_COLLISION_3);
-            const double before = health;
             health = std::max(0.0, health + change);
-            change = health - before;
         }
     } else {
         if (delta < 0 && numQttShieldsActive > 0) {

@@ -13,6 +13,7 @@
 #include "vorlan/controller/scenes/menus/AboutParams.h"
 #include "vorlan/persistence/Persistence.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vorlan {
@@ -65,7 +66,8 @@ void About::addLine(const std::string& text, int style, double gap) {
 void About::create(const std::any& params) {
     if (const auto* given = std::any_cast<AboutParams>(&params)) source_ = given->source;
     const Bounds visible = game_.engine.stage().visibleArea();
-    auto& catcher = touchArea(view(), 500, 300);
+    // A finger anywhere on the credits speeds them up, down to the bottom edge of any screen.
+    auto& catcher = touchArea(view(), std::max(500.0, visible.width()), std::max(300.0, visible.height()));
     catcher.anchorX = catcher.anchorY = 0;
     catcher.x = visible.xMin;
     catcher.y = visible.yMin;
@@ -108,8 +110,10 @@ void About::create(const std::any& params) {
 
     const Bounds extent = credits_->localBounds();
     height_ = extent.yMax - std::min(0.0, extent.yMin);
+    // A pass ends as the credits have just left the top of the screen, wherever a wide screen cuts it.
+    passEnd_ = visible.yMin - height_;
     credits_->y = game_.constants.BOTTOM - START_ABOVE_BOTTOM;
-    speed_ = (height_ + credits_->y) / FIRST_PASS_MS;
+    speed_ = (credits_->y - passEnd_) / FIRST_PASS_MS;
 
     Wgt& wgt = game_.wgt;
     auto& privacy = wgt.newButton(
@@ -123,7 +127,7 @@ void About::create(const std::any& params) {
 }
 
 void About::scroll() {
-    const double target = -height_;
+    const double target = passEnd_;
     pass_ = game_.trt.to(*credits_, {.y = target,
                                      .time = Ms{(credits_->y - target) / speed_},
                                      .type = TWEEN_TYPE_CREDITS,

@@ -39,6 +39,8 @@ private:
     Group* credits_ = nullptr;
     double lastTop_ = 0;
     double height_ = 0;
+    /// Where the origin of the credits stands at the end of each pass.
+    double passEnd_ = 0;
     double speed_ = 0;
     TweenHandle pass_;
 };

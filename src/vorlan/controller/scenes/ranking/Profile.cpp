@@ -142,13 +142,14 @@ void Profile::buildCountry() {
     countryBlock_->y = area.centre().y + COUNTRY_DROP;
     auto& touch = touchArea(*countryBlock_, 250, 80);
     touch.fillColor = isOverBoot() ? Color{1, 1, 1, 1} : BLACK;
+    // Ink on the white ground over the boot, white on the dark one elsewhere: the type's own outline then frames it.
+    const Color ink = isOverBoot() ? BLACK : Color{1, 1, 1, 1};
     auto& title = countryBlock_->add<Text>(game_.i18n.getString("countryInformation"),
-                                           TextStyle{.size = 18, .color = {1, 1, 1, 1}, .align = TextAlign::CENTER});
+                                           TextStyle{.size = 18, .color = ink, .align = TextAlign::CENTER});
     title.y = -22;
-    title.fillColor = isOverBoot() ? BLACK : Color{1, 1, 1, 1};
     auto& flagRow = countryBlock_->add<Group>();
     flagRow.y = 6;
-    addFlagWithNames(game_, flagRow, country_, 10, isOverBoot() ? BLACK : Color{1, 1, 1, 1});
+    addFlagWithNames(game_, flagRow, country_, 10, ink);
     Group* block = countryBlock_;
     countryBlock_->onTouch([this, block](const TouchEvent& event) {
         if (isClosing_) return true;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/devices/Ads.h"
+#include "engine/devices/Outside.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
@@ -20,6 +21,7 @@
 #include "vorlan/persistence/Checks.h"
 #include "vorlan/persistence/Persistence.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlan {
@@ -132,7 +134,7 @@ void GamePlayResults::buildTally(Group& view) {
     scoreText_ =
         &view.add<Text>(" " + formatNumber(score_), TextStyle{.size = 125, .color = WHITE, .align = TextAlign::CENTER});
     scoreText_->x = area.centre().x;
-    scoreText_->y = area.centre().y - 30;
+    scoreText_->y = area.centre().y;
     scoreText_->alpha = 0.3;
     game_.engine.transition(*scoreText_)
         .to({.xScale = 0.4, .yScale = 0.4, .alpha = 1, .transition = easing::outBack, .time = 400ms});
@@ -145,9 +147,10 @@ void GamePlayResults::buildTally(Group& view) {
 
     newBest_ = &view.add<Sprite>(infoUtilUi::NEW_RECORD);
     newBest_->xScale = newBest_->yScale = 2;
-    // It comes to rest clear of the score's right end once the score stands at half size.
+    // It comes to rest clear of the score's right end once the score stands at half size, and its ribbons end
+    // above the coins row.
     newBest_->x = scoreText_->x + scoreText_->width() * 0.25 + newBest_->width() / 2 + 150;
-    newBest_->y = scoreText_->y;
+    newBest_->y = std::min(scoreText_->y, COINS_ROW_Y - 12 - newBest_->height() * newBest_->yScale / 2);
     newBest_->alpha = 0;
     newBest_->isVisible = isNewBest_;
     if (isNewBest_) {
@@ -155,7 +158,7 @@ void GamePlayResults::buildTally(Group& view) {
             .to({.x = newBest_->x - 150, .alpha = 1, .transition = easing::inQuad, .time = 250ms, .delay = 800ms})
             .then([this] {
                 game_.playSound(SoundId::RECORD_SCORE);
-                ghost(*newBest_, scoreText_->width() * 0.2 + 25, 2);
+                ghost(*newBest_, scoreText_->width() * 0.2 + 25, 1);
             });
     }
 
@@ -435,6 +438,16 @@ void GamePlayResults::toggleShare() {
 }
 
 void GamePlayResults::shareResult(const std::string& service) {
+    const auto fill = [&](const char* key) { return I18N::fill(game_.i18n.getString(key), "xxx", service); };
+    const auto refuse = [&] {
+        game_.engine.alerts().showAlert(fill("shareErrorTitle"), fill("shareErrorDescription"), {"OK"},
+                                        [this](int) { game_.util.hideStatusbar(); });
+    };
+    // Nothing is taken or saved for a service this machine cannot share to.
+    if (!game_.outside.canShare(service)) {
+        refuse();
+        return;
+    }
     finishTally(true);
     const std::string& link = service == "twitter" ? game_.settings.twitterUrl : game_.settings.facebookUrl;
     const auto picture = game_.settings.cacheDir / "zandrel.png";
@@ -463,11 +476,9 @@ void GamePlayResults::shareResult(const std::string& service) {
 
     if (isSaved) {
         game_.share(picture, link);
-        return;
+    } else {
+        refuse();
     }
-    const auto fill = [&](const char* key) { return I18N::fill(game_.i18n.getString(key), "xxx", service); };
-    game_.engine.alerts().showAlert(fill("shareErrorTitle"), fill("shareErrorDescription"), {"OK"},
-                                    [this](int) { game_.util.hideStatusbar(); });
 }
 
 void GamePlayResults::leaveResults(LoadingSceneParams params) {
