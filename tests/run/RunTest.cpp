@@ -81,7 +81,7 @@ TEST(Run, APlayedRunEndsInAGameOverWithAScore) {
 TEST(Run, AGoodPlayerWithThePowerUpsRaisesEveryMissionStatisticButTheDaysPlayed) {
     test::TempDir scratch;
     std::map<std::string, std::int64_t> counted;
-    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         PlayField field(test::shareDir(), scratch.path(), seed, true);
         for (const auto& [name, value] : field.play(GOOD, 200).stats) counted[name] += value;
     }
