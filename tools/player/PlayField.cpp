@@ -245,7 +245,7 @@ void PlayField::overlayEnded(bool) {
     game_->trt.resumeAll();
 }
 
-void PlayField::closeAsWon(Scene& overlay) {
+bool PlayField::closeAsWon(Scene& overlay) {
     Controller& director = game_->controller;
     // The player closes what opens and plays on: the offers and the cinematics are not what is measured. A special
     // wave is taken as won: the view shows again, and a challenge gives what its win gives.
@@ -261,6 +261,7 @@ void PlayField::closeAsWon(Scene& overlay) {
         view_->updateNebula();
         if (challenge->onComplete) challenge->onComplete();
     }
+    return challenge.has_value();
 }
 
 RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const std::function<void()>& afterFrame) {
@@ -278,6 +279,8 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
     const auto endWave = [&] {
         if (!wave.scene) return;
         if (wave.boss) ++(wave.hitsLeft == 0 ? outcome.bossesBeaten : outcome.bossesLost);
+        // A nebula is reached once the boss that opens it is beaten.
+        if (wave.boss && wave.hitsLeft == 0) outcome.nebula = std::max(outcome.nebula, view_->currentNebula);
         if (wave.bonus) {
             ++outcome.bonusWaves;
             outcome.bonusHits += wave.bonusHits;
@@ -300,8 +303,8 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
                 } else {
                     wave.bonus.emplace(engine_, overlay->view(), skill, waveSeed);
                 }
-            } else {
-                closeAsWon(*overlay);
+            } else if (closeAsWon(*overlay)) {
+                outcome.nebula = std::max(outcome.nebula, view_->currentNebula);
             }
         }
         if (wave.scene) {
@@ -311,8 +314,6 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
             if (wave.boss) wave.boss->step();
             if (wave.bonus) wave.bonus->step();
         } else {
-            // A nebula is reached once its play has begun: past the boss that opens it.
-            if (!overlay) outcome.nebula = std::max(outcome.nebula, view_->currentNebula);
             const Vector2D star = view_->getTarget();
             const Persistence& data = director.getData();
             player.step({star.x, star.y}, data.getStore(std::to_string(STORE_SHOT)).v > 0,

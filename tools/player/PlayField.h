@@ -30,7 +30,7 @@ class ViewPort;
 struct RunOutcome {
     double seconds = 0;
     std::int64_t score = 0;
-    /// The last nebula whose play began: the boss that opens it was beaten.
+    /// The last nebula reached: the boss that opens it was beaten.
     int nebula = 1;
     int group = 1;
     bool isOver = false;
@@ -75,8 +75,8 @@ public:
     void reloadLesson() override {}
 
 private:
-    /// Closes an overlay at once; a special wave is taken as won.
-    void closeAsWon(Scene& overlay);
+    /// Closes an overlay at once; a special wave is taken as won. Whether it was a boss fight.
+    bool closeAsWon(Scene& overlay);
 
     struct Devices;
     std::unique_ptr<Devices> devices_;
