@@ -28,7 +28,7 @@ TEST(BossRun, AStrongPlayerWithThreeContinuesAndHalfDamageBeatsEveryBossItMeets)
     for (int n : story.nebulas) seen += " " + std::to_string(n);
     const std::string told = "nebulas" + seen + ", " + std::to_string(int(story.ms / 1000)) + " s of play";
     EXPECT_EQ(story.bossesLost, 0) << told;
-    EXPECT_GE(story.bossesBeaten, 3) << told;
+    EXPECT_GE(story.bossesBeaten, 4) << told;
     EXPECT_EQ(int(story.nebulas.size()), story.bossesBeaten + 1) << told;
     EXPECT_EQ(*story.nebulas.rbegin(), story.bossesBeaten + 1) << told;
     EXPECT_EQ(owned(journey, STORE_CONTINUE), 3 - story.continues);

@@ -78,6 +78,16 @@ TEST(Run, APlayedRunEndsInAGameOverWithAScore) {
     EXPECT_GT(outcome.stats.size(), 0u);
 }
 
+TEST(Run, AGoodPlayerBeatsTheBossThatOpensTheSecondNebulaAndPlaysOnInIt) {
+    test::TempDir scratch;
+    PlayField field(test::shareDir(), scratch.path(), 2);
+    const RunOutcome outcome = field.play(GOOD, 200);
+    EXPECT_EQ(outcome.overlays.at("Challenge"), outcome.bossesBeaten);
+    EXPECT_GE(outcome.bossesBeaten, 1);
+    EXPECT_EQ(outcome.bossesLost, 0);
+    EXPECT_GE(outcome.nebula, 2);
+}
+
 TEST(Run, AGoodPlayerWithThePowerUpsRaisesEveryMissionStatisticButTheDaysPlayed) {
     // One for each kind of mission there is, the days played included.
     constexpr std::size_t KINDS = 16;

@@ -1,6 +1,7 @@
 #include "OverlayField.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/challenge/Boss.h"
+#include "vorlan/controller/scenes/challenge/Bot.h"
 #include "vorlan/controller/scenes/challenge/Challenge.h"
 #include "vorlan/entities/Star.h"
 
@@ -87,6 +88,42 @@ TEST(Challenge, EightHitsAtLeast200MsApartBeatTheBossAndPayTheReward) {
     EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
     field.run(600);
     EXPECT_EQ(field.overlay(), nullptr);
+}
+
+TEST(Challenge, BotsComeInBurstsOfFourThenFiveASecondApartAndANewBurstEveryFiveSeconds) {
+    Arena field;
+    field.run(100);
+    // Seconds into the fight, and the bots spawned by then: the first two bursts run side by side, and the third
+    // (of six) spawns its first a second after the five-second mark.
+    double played = 0;
+    for (const auto& [seconds, spawned] :
+         {std::pair{0.5, 0u}, {1.5, 2u}, {3.5, 6u}, {4.5, 8u}, {5.5, 9u}, {6.5, 10u}, {10.5, 14u}, {11.5, 16u}}) {
+        field.run(seconds * 1000 - played);
+        played = seconds * 1000;
+        EXPECT_EQ(field.wave().bots().size(), spawned) << seconds << " s";
+    }
+}
+
+TEST(Challenge, ATapOnABotThatCoversTheBossTakesTheBotAndHitsTheBossToo) {
+    Arena field;
+    Boss* boss = nullptr;
+    Bot* bot = nullptr;
+    // Once the boss stands in view between two hops, the newest bot is held over its core.
+    for (int frame = 0; frame < 600 && !bot; ++frame) {
+        boss = field.wave().boss();
+        const Point before{boss->x, boss->y};
+        field.run(1000.0 / 60);
+        if (boss->y < 40 || boss->x != before.x || boss->y != before.y || field.wave().bots().empty()) continue;
+        bot = field.wave().bots().back().get();
+    }
+    ASSERT_NE(bot, nullptr);
+    bot->trtCancel.cancel();
+    const Bounds core = boss->inner().stageBounds();
+    bot->x = (core.xMin + core.xMax) / 2;
+    bot->y = (core.yMin + core.yMax) / 2;
+    field.tapOn(*bot);
+    EXPECT_TRUE(bot->isDestroyed);
+    EXPECT_EQ(field.wave().hitsLeft(), 7);
 }
 
 TEST(Challenge, ASkippedWaveShowsTheNextNebulaWithoutRewardAndAPanelLeftOpenDoesNotHoldIt) {

@@ -1,5 +1,7 @@
 #include "PlayField.h"
 
+#include "BonusPlayer.h"
+#include "ChallengePlayer.h"
 #include "engine/scenes/Scene.h"
 #include "sheets/Catalogue.h"
 #include "sheets/infoNebulaGround.h"
@@ -7,6 +9,8 @@
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/controller/scenes/bonus/Bonus.h"
+#include "vorlan/controller/scenes/challenge/Challenge.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Mission.h"
 #include "vorlan/persistence/Persistence.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr double FRAME_MS = 1000.0 / 60;
 constexpr std::int64_t CLOCK_SECONDS = 1'800'000'000;
+constexpr std::string_view HOST_SCENE = "PlayField";
 
 /// Texts as blocks, so that nothing waits for fonts.
 class BlockTexts final : public TextRasterizer {
@@ -106,6 +111,42 @@ private:
     std::any params_;
 };
 
+/// The scene under the overlays, standing for the play scene: the special waves find in it the host that pauses
+/// the run while they are up.
+class HostScene final : public Scene, public OverlayHost {
+public:
+    explicit HostScene(OverlayHost& field) : field_(field) {}
+    void overlayBegan(bool noDim) override { field_.overlayBegan(noDim); }
+    void overlayEnded(bool noDim) override { field_.overlayEnded(noDim); }
+    void doCountDown() override { field_.doCountDown(); }
+    void gameOver() override { field_.gameOver(); }
+    void reloadLesson() override { field_.reloadLesson(); }
+
+private:
+    OverlayHost& field_;
+};
+
+/// The special wave on screen and the player who plays it, with what it has come to so far.
+struct WaveInPlay {
+    const Scene* scene = nullptr;
+    std::optional<ChallengePlayer> boss;
+    std::optional<BonusPlayer> bonus;
+    int hitsLeft = -1;
+    int bonusHits = 0;
+
+    void lift() {
+        if (boss) boss->lift();
+        if (bonus) bonus->lift();
+    }
+    void clear() {
+        scene = nullptr;
+        boss.reset();
+        bonus.reset();
+        hitsLeft = -1;
+        bonusHits = 0;
+    }
+};
+
 /// Frame definitions for sheets that have not been painted yet, so that hit tests find their boxes.
 std::filesystem::path writeStandIns(const std::filesystem::path& scratch) {
     for (const SheetInfo* info : TBL_SHEETS) {
@@ -153,6 +194,17 @@ PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::
     for (const auto& name : TBL_STATUS_SCENES) {
         if (!name.empty()) engine_.scenes().add(std::string(name), [] { return std::make_unique<NotedOverlay>(); });
     }
+    Game& game = *game_;
+    // The special waves are the game's own, unless they are to be taken as won.
+    engine_.scenes().add(std::string(scene::CHALLENGE), [this, &game]() -> std::unique_ptr<Scene> {
+        if (isWaveTakenAsWon_) return std::make_unique<NotedOverlay>();
+        return std::make_unique<Challenge>(game);
+    });
+    engine_.scenes().add(std::string(scene::BONUS), [this, &game]() -> std::unique_ptr<Scene> {
+        if (isWaveTakenAsWon_) return std::make_unique<NotedOverlay>();
+        return std::make_unique<Bonus>(game);
+    });
+    engine_.scenes().add(std::string(HOST_SCENE), [this] { return std::make_unique<HostScene>(*this); });
     game_->controller.setSpawner(&spawner_);
     game_->controller.init();
     Persistence& data = game_->controller.getData();
@@ -179,9 +231,38 @@ PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::
         data.getStore(std::to_string(STORE_ZANDREL)).v = 2;
     }
     game_->random.seed(seed);
+    engine_.scenes().gotoScene(std::string(HOST_SCENE));
+    engine_.step(FRAME_MS);
 }
 
 PlayField::~PlayField() = default;
+
+void PlayField::overlayBegan(bool) {
+    game_->trt.pauseAll();
+}
+
+void PlayField::overlayEnded(bool) {
+    game_->trt.resumeAll();
+}
+
+bool PlayField::closeAsWon(Scene& overlay) {
+    Controller& director = game_->controller;
+    // The player closes what opens and plays on: the offers and the cinematics are not what is measured. A special
+    // wave is taken as won: the view shows again, and a challenge gives what its win gives.
+    const auto* noted = dynamic_cast<const NotedOverlay*>(&overlay);
+    const auto* given = noted ? std::any_cast<ChallengeParams>(&noted->params()) : nullptr;
+    const std::optional<ChallengeParams> challenge = given ? std::optional(*given) : std::nullopt;
+    engine_.scenes().hideOverlay();
+    game_->trt.resumeAll();
+    game_->trt.timeScaleAll(1);
+    director.setStatus(STATUS_GAMEPLAY, true);
+    view_->hide(false);
+    if (challenge) {
+        view_->updateNebula();
+        if (challenge->onComplete) challenge->onComplete();
+    }
+    return challenge.has_value();
+}
 
 RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const std::function<void()>& afterFrame) {
     Controller& director = game_->controller;
@@ -194,35 +275,59 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
     RunOutcome outcome;
     const double startMs = engine_.now();
     view_->start();
+    WaveInPlay wave;
+    const auto endWave = [&] {
+        if (!wave.scene) return;
+        if (wave.boss) ++(wave.hitsLeft == 0 ? outcome.bossesBeaten : outcome.bossesLost);
+        // A nebula is reached once the boss that opens it is beaten.
+        if (wave.boss && wave.hitsLeft == 0) outcome.nebula = std::max(outcome.nebula, view_->currentNebula);
+        if (wave.bonus) {
+            ++outcome.bonusWaves;
+            outcome.bonusHits += wave.bonusHits;
+        }
+        wave.clear();
+    };
     while (!view_->isGameOver && !isOver_ && engine_.now() - startMs < maxSeconds * 1000) {
-        if (const Scene* overlay = engine_.scenes().overlay()) {
+        Scene* overlay = engine_.scenes().overlay();
+        if (wave.scene && overlay != wave.scene) endWave();
+        if (overlay && overlay != wave.scene) {
             ++outcome.overlays[overlay->name()];
-            // The player closes what opens and plays on: the special waves and offers are not what is measured.
-            // A special wave is taken as won: the view shows again, and a challenge gives what its win gives.
-            const auto* noted = dynamic_cast<const NotedOverlay*>(overlay);
-            const auto* given = noted ? std::any_cast<ChallengeParams>(&noted->params()) : nullptr;
-            const std::optional<ChallengeParams> challenge = given ? std::optional(*given) : std::nullopt;
-            engine_.scenes().hideOverlay();
-            game_->trt.resumeAll();
-            director.setStatus(STATUS_GAMEPLAY, true);
-            view_->hide(false);
-            if (challenge) {
-                view_->updateNebula();
-                if (challenge->onComplete) challenge->onComplete();
+            const bool isWave = overlay->name() == scene::CHALLENGE || overlay->name() == scene::BONUS;
+            const bool noted = dynamic_cast<const NotedOverlay*>(overlay) != nullptr;
+            if (isWave && !noted) {
+                player.lift();
+                const std::uint32_t waveSeed = (seed_ + std::uint32_t(runs_)) * 104729 + std::uint32_t(engine_.now());
+                wave.scene = overlay;
+                if (overlay->name() == scene::CHALLENGE) {
+                    wave.boss.emplace(engine_, overlay->view(), skill, waveSeed);
+                } else {
+                    wave.bonus.emplace(engine_, overlay->view(), skill, waveSeed);
+                }
+            } else if (closeAsWon(*overlay)) {
+                outcome.nebula = std::max(outcome.nebula, view_->currentNebula);
             }
         }
-        const Vector2D star = view_->getTarget();
-        const Persistence& data = director.getData();
-        player.step({star.x, star.y}, data.getStore(std::to_string(STORE_SHOT)).v > 0,
-                    static_cast<int>(data.getStore(std::to_string(STORE_ZANDREL)).v));
+        if (wave.scene) {
+            if (const auto* challenge = dynamic_cast<const Challenge*>(wave.scene))
+                wave.hitsLeft = challenge->hitsLeft();
+            if (const auto* bonus = dynamic_cast<const Bonus*>(wave.scene)) wave.bonusHits = bonus->hits();
+            if (wave.boss) wave.boss->step();
+            if (wave.bonus) wave.bonus->step();
+        } else {
+            const Vector2D star = view_->getTarget();
+            const Persistence& data = director.getData();
+            player.step({star.x, star.y}, data.getStore(std::to_string(STORE_SHOT)).v > 0,
+                        static_cast<int>(data.getStore(std::to_string(STORE_ZANDREL)).v));
+        }
         engine_.step(FRAME_MS);
         if (afterFrame) afterFrame();
         outcome.group = std::max(outcome.group, director.ai.getGroup());
     }
+    wave.lift();
+    endWave();
     player.lift();
     outcome.seconds = (engine_.now() - startMs) / 1000;
     outcome.score = view_->score();
-    outcome.nebula = director.numCurrentNebula;
     outcome.isOver = view_->isGameOver || isOver_;
     RunResults results{.stats = view_->getStats(),
                        .statsProfile = view_->getStatsProfile(),

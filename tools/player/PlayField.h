@@ -23,25 +23,33 @@
 
 namespace vorlan {
 
+class Scene;
 class ViewPort;
 
 /// What one run came to.
 struct RunOutcome {
     double seconds = 0;
     std::int64_t score = 0;
+    /// The last nebula reached: the boss that opens it was beaten.
     int nebula = 1;
     int group = 1;
     bool isOver = false;
     /// The overlays the run asked for, by name, and how often.
     std::map<std::string, int> overlays;
+    int bossesBeaten = 0;
+    int bossesLost = 0;
+    /// Bonus waves played, and the obstacles tapped in them.
+    int bonusWaves = 0;
+    int bonusHits = 0;
     /// What the run counted of each mission's statistic.
     std::map<std::string, std::int64_t> stats;
 };
 
 /// One game with no window, no sound and no network, on a clock stepped as fast as it goes, holding the gameplay
-/// view of a normal run, the real launcher and one test player. Overlays are noted and closed again at once, so the
-/// run goes on through them. Each run has a view of its own, gone when the run ends; the game lives as long as this,
-/// so runs played one after the other are those of one player.
+/// view of a normal run, the real launcher and one test player. The boss fight and the bonus wave are the game's
+/// own and are played on screen by the wave players with the same skill; the other overlays are noted and closed
+/// again at once, so the run goes on through them. Each run has a view of its own, gone when the run ends; the game
+/// lives as long as this, so runs played one after the other are those of one player.
 class PlayField final : public OverlayHost {
 public:
     /// An `isEquipped` player has unlocked the four power-ups at their first level and holds two special moves, as
@@ -54,16 +62,22 @@ public:
     /// Its end is counted as the play scene counts it, into the statistics of every mission there is.
     RunOutcome play(const PlayerSkill& skill, double maxSeconds, const std::function<void()>& afterFrame = {});
 
+    /// The special waves are closed at once and taken as won, as for measuring the normal waves alone.
+    void setWavesTakenAsWon(bool isTaken) { isWaveTakenAsWon_ = isTaken; }
+
     Engine& engine() { return engine_; }
     Game& game() { return *game_; }
 
-    void overlayBegan(bool) override {}
-    void overlayEnded(bool) override {}
+    void overlayBegan(bool noDim) override;
+    void overlayEnded(bool noDim) override;
     void doCountDown() override {}
     void gameOver() override { isOver_ = true; }
     void reloadLesson() override {}
 
 private:
+    /// Closes an overlay at once; a special wave is taken as won. Whether it was a boss fight.
+    bool closeAsWon(Scene& overlay);
+
     struct Devices;
     std::unique_ptr<Devices> devices_;
     Resources resources_;
@@ -75,6 +89,7 @@ private:
     std::uint32_t seed_;
     int runs_ = 0;
     bool isOver_ = false;
+    bool isWaveTakenAsWon_ = false;
 };
 
 }  // namespace vorlan

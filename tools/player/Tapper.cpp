@@ -31,7 +31,7 @@ Point Tapper::drawMiss() {
     return {length * std::cos(angle), length * std::sin(angle)};
 }
 
-bool Tapper::step(std::optional<Point> target) {
+bool Tapper::step(std::optional<Point> target, bool mayTap) {
     const double now = engine_.now();
     const double elapsed = now - lastMs_;
     lastMs_ = now;
@@ -44,7 +44,7 @@ bool Tapper::step(std::optional<Point> target) {
         return false;
     }
     hand_ = *target;
-    if (now - lastTapMs_ < TAP_EVERY_MS) return false;
+    if (!mayTap || now - lastTapMs_ < TAP_EVERY_MS) return false;
     lastTapMs_ = now;
     const Point miss = drawMiss();
     isDown_ = true;

@@ -29,8 +29,8 @@ public:
     void setFinger(std::function<void(int phase, Point at)> finger) { finger_ = std::move(finger); }
 
     /// One frame: a finger that was down lifts, then the hand goes on towards `target` and taps once it is there
-    /// and may tap again. Whether it tapped.
-    bool step(std::optional<Point> target);
+    /// and may tap again, unless the player holds it back (`mayTap`) and only waits there. Whether it tapped.
+    bool step(std::optional<Point> target, bool mayTap = true);
     void lift();
 
     const PlayerSkill& skill() const { return skill_; }
