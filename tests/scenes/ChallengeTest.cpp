@@ -1,4 +1,5 @@
 #include "OverlayField.h"
+#include "sheets/infoNebulaGround.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/challenge/Boss.h"
 #include "vorlan/controller/scenes/challenge/Challenge.h"
@@ -42,8 +43,8 @@ TEST(Challenge, DepthGrowsFromAThirdAtTheTopAndMirrorsAboveTheScreen) {
 
 /// A challenge wave for nebula 2 over a star of full health.
 struct Arena : OverlayField {
-    explicit Arena(bool isSkipped = false) {
-        camera.currentNebula = 2;
+    explicit Arena(bool isSkipped = false, int nebula = 2) {
+        camera.currentNebula = nebula;
         game.controller.isPassThrough = isSkipped;
         star = &camera.layer(4).add<Star>(camera, StarParams{});
         ChallengeParams params{&camera, star, [this] { ++completions; }};
@@ -58,6 +59,21 @@ struct Arena : OverlayField {
     Star* star = nullptr;
     int completions = 0;
 };
+
+TEST(Challenge, TheArenaLaysTheGroundOfTheNebulaJustEndedWithItsGlowOnTheStarOverTheWholeScreen) {
+    for (const auto& [nebula, palette] : {std::pair{2, 1}, {5, 4}, {6, 5}}) {
+        Arena field(false, nebula);
+        const Sprite& ground = field.wave().ground();
+        EXPECT_EQ(&ground.sheet(), &infoNebulaGround::ground(palette)) << nebula;
+        const Constants& screen = field.game.constants;
+        const Bounds box = ground.stageBounds();
+        EXPECT_DOUBLE_EQ((box.xMin + box.xMax) / 2, 240) << nebula;
+        EXPECT_DOUBLE_EQ((box.yMin + box.yMax) / 2, screen.BOTTOM) << nebula;
+        EXPECT_LT(box.yMin, screen.TOP - 9) << nebula;
+        EXPECT_LT(box.xMin, screen.LEFT - 6) << nebula;
+        EXPECT_GT(box.xMax, screen.RIGHT + 6) << nebula;
+    }
+}
 
 TEST(Challenge, EightHitsAtLeast200MsApartBeatTheBossAndPayTheReward) {
     Arena field;

@@ -9,6 +9,7 @@
 #include "engine/widgets/PushButton.h"
 #include "lib/Trt.h"
 #include "sheets/infoButtons.h"
+#include "sheets/infoNebulaGround.h"
 #include "sheets/infoNebulaIntro.h"
 #include "sheets/infoObstacles.h"
 #include "sheets/infoUtilGameplay.h"
@@ -41,8 +42,20 @@ constexpr int MAX_BURST = 8;
 constexpr double VISIBLE_SECONDS = 3;
 constexpr double BAR_WIDTH = 200;
 constexpr double BAR_HEIGHT = 5;
+constexpr double BAR_RIM = 0.75;
+constexpr double BAR_FRAME = 1;
+constexpr Color INK{0x15 / 255.0, 0x0a / 255.0, 0x24 / 255.0, 0.75};
+constexpr Color CREAM{1, 0.96, 0.86, 0.85};
 constexpr int STREAMS = 15;
 constexpr double MIN_BOSS_STEP = 100;
+/// How far the safe lines stand inside the visible screen, at the top and bottom and at the sides.
+constexpr double SAFE_TOP = 9;
+constexpr double SAFE_SIDE = 6;
+/// How far the ground reaches past the visible screen, so that a shake of the arena shows no edge.
+constexpr double GROUND_MARGIN = 6;
+/// The ground swells by this much and back over one breath, as if the star were drifting into the clouds.
+constexpr double GROUND_SWELL = 1.06;
+constexpr Ms GROUND_BREATH = 24000ms;
 
 struct Debris {
     Point start;
@@ -159,6 +172,7 @@ void Challenge::buildArena() {
     background_->y = CENTRE.y;
     background_->gradient =
         RadialGradient{.inner = colours.inner, .outer = colours.outer, .centre = {0.5, 1}, .aspect = 1.5};
+    buildGround();
 
     play_ = &view().add<Group>();
     for (int i = 0; i < STREAMS; ++i) {
@@ -187,6 +201,19 @@ void Challenge::buildArena() {
         holder.x = CENTRE.x - BAR_WIDTH / 2;
         holder.y = y;
         holder.alpha = 0;
+        // A cream rim in an ink frame, as a text wears its outline, round a track laid on ink: the white track
+        // and its black or red fill then look the same and read on the brightest glow and in the darkest cloud.
+        const auto surround = [&holder, isTop](double by, Color colour) {
+            auto& edge = holder.add<Rect>(BAR_WIDTH + 2 * by, BAR_HEIGHT + 2 * by);
+            edge.anchorX = 0;
+            edge.anchorY = isTop ? 0 : 1;
+            edge.x = -by;
+            edge.y = isTop ? -by : by;
+            edge.fillColor = colour;
+        };
+        surround(BAR_RIM + BAR_FRAME, INK);
+        surround(BAR_RIM, CREAM);
+        surround(0, INK);
         auto& back = holder.add<Rect>(BAR_WIDTH, BAR_HEIGHT);
         back.anchorX = 0;
         back.anchorY = isTop ? 0 : 1;
@@ -227,6 +254,27 @@ void Challenge::buildArena() {
     catcher_->x = CENTRE.x;
     catcher_->y = CENTRE.y;
     catcher_->fillColor = BLACK;
+}
+
+void Challenge::buildGround() {
+    // The painted ground of the nebula that has just ended, the picture the run's own nebula is still showing, so
+    // the arena loads nothing new. Its glow lies on the star at the bottom edge, where the gradient is brightest,
+    // and it is drawn large enough for its upper half to reach above the visible screen: the clouds open up from
+    // the star towards the far end of the arena, where the boss hangs small.
+    const Constants& screen = game_.constants;
+    ground_ = &view().add<Sprite>(infoNebulaGround::ground(rules_.palette), 1);
+    ground_->x = CENTRE.x;
+    ground_->y = screen.BOTTOM;
+    const double up = screen.BOTTOM - (screen.TOP - SAFE_TOP) + GROUND_MARGIN;
+    const double across = (screen.RIGHT + SAFE_SIDE) - CENTRE.x + GROUND_MARGIN;
+    const double scale = std::max(up / (infoNebulaGround::HEIGHT / 2.0), across / (infoNebulaGround::WIDTH / 2.0));
+    ground_->xScale = ground_->yScale = scale;
+    ground_->alpha = Nebula::GROUND_ALPHA;
+    game_.engine.transition(*ground_).to({.xScale = scale * GROUND_SWELL,
+                                          .yScale = scale * GROUND_SWELL,
+                                          .transition = easing::continuousLoop,
+                                          .time = GROUND_BREATH,
+                                          .iterations = 0});
 }
 
 void Challenge::buildStar() {
@@ -684,6 +732,7 @@ void Challenge::winSequence() {
     bossRef_.reset();
     background_->gradient->centre = {0.5, 0.5};
     background_->gradient->aspect = 1;
+    ground_->y = CENTRE.y;
 
     auto& win = view().add<Group>();
     win.x = CENTRE.x;

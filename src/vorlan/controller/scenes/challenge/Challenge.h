@@ -57,9 +57,12 @@ public:
     int hitsLeft() const { return hitsLeft_; }
     const std::vector<Ref<Bot>>& bots() const { return bots_; }
     Boss* boss() const;
+    /// The painted ground over the arena's gradient.
+    const Sprite& ground() const { return *ground_; }
 
 private:
     void buildArena();
+    void buildGround();
     void buildStar();
     void buildBoss();
     void updateStarGlow();
@@ -101,6 +104,7 @@ private:
     bool isClosed_ = false;
 
     Rect* background_ = nullptr;
+    Sprite* ground_ = nullptr;
     Group* play_ = nullptr;
     Group* top_ = nullptr;
     Group* shots_ = nullptr;
