@@ -1,4 +1,5 @@
 #include "OverlayField.h"
+#include "sheets/infoNebula.h"
 #include "sheets/infoNebulaGround.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/challenge/Boss.h"
@@ -6,6 +7,9 @@
 #include "vorlan/entities/Star.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace vorlan::test {
 namespace {
@@ -60,7 +64,7 @@ struct Arena : OverlayField {
     int completions = 0;
 };
 
-TEST(Challenge, TheArenaLaysTheGroundOfTheNebulaJustEndedWithItsGlowOnTheStarOverTheWholeScreen) {
+TEST(Challenge, TheArenaLaysTheGroundAndCloudsOfTheNebulaJustEndedWithItsGlowOnTheStarAndDepthTowardsIt) {
     for (const auto& [nebula, palette] : {std::pair{2, 1}, {5, 4}, {6, 5}}) {
         Arena field(false, nebula);
         const Sprite& ground = field.wave().ground();
@@ -72,6 +76,28 @@ TEST(Challenge, TheArenaLaysTheGroundOfTheNebulaJustEndedWithItsGlowOnTheStarOve
         EXPECT_LT(box.yMin, screen.TOP - 9) << nebula;
         EXPECT_LT(box.xMin, screen.LEFT - 6) << nebula;
         EXPECT_GT(box.xMax, screen.RIGHT + 6) << nebula;
+
+        // The wisps that come down out of it are that nebula's own clouds, and the nearer one is the larger.
+        field.run(3000);
+        std::vector<const Sprite*> wisps;
+        const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&object);
+                sprite && &sprite->sheet() == &infoNebula::SHEET)
+                wisps.push_back(sprite);
+            if (const auto* group = dynamic_cast<const Group*>(&object)) {
+                for (std::size_t i = 0; i < group->numChildren(); ++i) collect(group->child(i));
+            }
+        };
+        collect(field.overlay()->view());
+        ASSERT_GE(wisps.size(), 2u) << nebula;
+        std::sort(wisps.begin(), wisps.end(), [](const Sprite* a, const Sprite* b) { return a->y < b->y; });
+        for (const Sprite* wisp : wisps) {
+            const int layer = wisp->frame() - infoNebula::kindPicture(palette, 0).number;
+            EXPECT_TRUE(layer >= 3 && layer <= 5) << nebula << ": frame " << wisp->frame();
+        }
+        for (std::size_t i = 1; i < wisps.size(); ++i) {
+            EXPECT_LT(wisps[i - 1]->yScale, wisps[i]->yScale) << nebula << " at y " << wisps[i]->y;
+        }
     }
 }
 

@@ -63,6 +63,8 @@ public:
 private:
     void buildArena();
     void buildGround();
+    void buildWisps();
+    void driftWisp(Sprite& wisp, double from);
     void buildStar();
     void buildBoss();
     void updateStarGlow();
@@ -105,6 +107,7 @@ private:
 
     Rect* background_ = nullptr;
     Sprite* ground_ = nullptr;
+    Group* wisps_ = nullptr;
     Group* play_ = nullptr;
     Group* top_ = nullptr;
     Group* shots_ = nullptr;
