@@ -45,7 +45,7 @@ TEST(Challenge, DepthGrowsFromAThirdAtTheTopAndMirrorsAboveTheScreen) {
     EXPECT_LT(Challenge::perspectiveScale(-100, 311), 0);
 }
 
-/// A challenge wave for nebula 2 over a star of full health.
+/// A challenge wave, for nebula 2 unless told otherwise, over a star of full health.
 struct Arena : OverlayField {
     explicit Arena(bool isSkipped = false, int nebula = 2) {
         camera.currentNebula = nebula;
