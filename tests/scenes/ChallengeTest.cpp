@@ -1,4 +1,6 @@
 #include "OverlayField.h"
+#include "sheets/infoNebula.h"
+#include "sheets/infoNebulaGround.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/challenge/Boss.h"
 #include "vorlan/controller/scenes/challenge/Bot.h"
@@ -6,6 +8,9 @@
 #include "vorlan/entities/Star.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace vorlan::test {
 namespace {
@@ -41,10 +46,10 @@ TEST(Challenge, DepthGrowsFromAThirdAtTheTopAndMirrorsAboveTheScreen) {
     EXPECT_LT(Challenge::perspectiveScale(-100, 311), 0);
 }
 
-/// A challenge wave for nebula 2 over a star of full health.
+/// A challenge wave, for nebula 2 unless told otherwise, over a star of full health.
 struct Arena : OverlayField {
-    explicit Arena(bool isSkipped = false) {
-        camera.currentNebula = 2;
+    explicit Arena(bool isSkipped = false, int nebula = 2) {
+        camera.currentNebula = nebula;
         game.controller.isPassThrough = isSkipped;
         star = &camera.layer(4).add<Star>(camera, StarParams{});
         ChallengeParams params{&camera, star, [this] { ++completions; }};
@@ -59,6 +64,43 @@ struct Arena : OverlayField {
     Star* star = nullptr;
     int completions = 0;
 };
+
+TEST(Challenge, TheArenaLaysTheGroundAndCloudsOfTheNebulaJustEndedWithItsGlowOnTheStarAndDepthTowardsIt) {
+    for (const auto& [nebula, palette] : {std::pair{2, 1}, {5, 4}, {6, 5}}) {
+        Arena field(false, nebula);
+        const Sprite& ground = field.wave().ground();
+        EXPECT_EQ(&ground.sheet(), &infoNebulaGround::ground(palette)) << nebula;
+        const Constants& screen = field.game.constants;
+        const Bounds box = ground.stageBounds();
+        EXPECT_DOUBLE_EQ((box.xMin + box.xMax) / 2, 240) << nebula;
+        EXPECT_DOUBLE_EQ((box.yMin + box.yMax) / 2, screen.BOTTOM) << nebula;
+        EXPECT_LT(box.yMin, screen.TOP - 9) << nebula;
+        EXPECT_LT(box.xMin, screen.LEFT - 6) << nebula;
+        EXPECT_GT(box.xMax, screen.RIGHT + 6) << nebula;
+
+        // The wisps that come down out of it are that nebula's own clouds, and the nearer one is the larger.
+        field.run(3000);
+        std::vector<const Sprite*> wisps;
+        const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&object);
+                sprite && &sprite->sheet() == &infoNebula::SHEET)
+                wisps.push_back(sprite);
+            if (const auto* group = dynamic_cast<const Group*>(&object)) {
+                for (std::size_t i = 0; i < group->numChildren(); ++i) collect(group->child(i));
+            }
+        };
+        collect(field.overlay()->view());
+        ASSERT_GE(wisps.size(), 2u) << nebula;
+        std::sort(wisps.begin(), wisps.end(), [](const Sprite* a, const Sprite* b) { return a->y < b->y; });
+        for (const Sprite* wisp : wisps) {
+            const int layer = wisp->frame() - infoNebula::kindPicture(palette, 0).number;
+            EXPECT_TRUE(layer >= 3 && layer <= 5) << nebula << ": frame " << wisp->frame();
+        }
+        for (std::size_t i = 1; i < wisps.size(); ++i) {
+            EXPECT_LT(wisps[i - 1]->yScale, wisps[i]->yScale) << nebula << " at y " << wisps[i]->y;
+        }
+    }
+}
 
 TEST(Challenge, EightHitsAtLeast200MsApartBeatTheBossAndPayTheReward) {
     Arena field;

@@ -24,15 +24,16 @@ Image standing(const Image& picture, int width, int height, float scale) {
     return out;
 }
 
-// Clears the star's disc (radius 20 points round the standing centre) out of a picture, fading in over the limb.
-Image hollowed(Image picture, float scale) {
+// Clears the star's disc (radius 20 points round the standing centre) out of a picture, fading in over the limb,
+// and lays the rest at `strength`.
+Image hollowed(Image picture, float scale, float strength) {
     const float cx = float(picture.width()) / 2, cy = float(picture.height()) - 32 * scale;
     const float inner = 14 * scale, outer = 24 * scale;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const float d = std::hypot(float(x) + .5f - cx, float(y) + .5f - cy);
             const float t = std::clamp((d - inner) / (outer - inner), 0.f, 1.f);
-            const float k = t * t * (3 - 2 * t);
+            const float k = t * t * (3 - 2 * t) * strength;
             Rgba& p = picture.at(x, y);
             p = {p.r * k, p.g * k, p.b * k, p.a * k};
         }
@@ -52,10 +53,12 @@ Image UtilGameplaySheet::paint(int number, int scale) const {
     if (in(LIGHT_RAYS)) return hud::lightRay(studio, place(LIGHT_RAYS));
     if (number == VORTEX.number) return hud::vortex(studio);
     // The glow lies over the body, so it keeps clear of the disc and leaves the seething face showing through.
+    // It is tinted and shown whole at full health, and shields stack copies of it: a haze in its own alpha, its
+    // flames thin at their tips, stays a light over every nebula where a solid one reads as a blot.
     if (number == CHALLENGE_GLOW.number) {
         Image glow = standing(whitened(star::glow(studio.sized(64, 64))), w, h, float(scale));
-        stamp(glow, whitened(star::halo(studio, 0, 1)), float(w) / 2, float(h) - 32 * float(scale), 1);
-        return hollowed(std::move(glow), float(scale));
+        stamp(glow, whitened(star::halo(studio, 0, 1)), float(w) / 2, float(h) - 32 * float(scale), 1, .45f);
+        return hollowed(std::move(glow), float(scale), .6f);
     }
     if (number == CHALLENGE_BASE.number) return standing(star::core(studio.sized(48, 48)), w, h, float(scale));
     if (number == CHALLENGE_COLOUR.number) return standing(star::body(studio.sized(64, 64), 0, 1), w, h, float(scale));

@@ -14,7 +14,7 @@ class UtilGameplaySheet : public SheetPainter {
 public:
     explicit UtilGameplaySheet(std::shared_ptr<const Noise> noise) : noise_(std::move(noise)) {}
 
-    int version() const override { return 6; }
+    int version() const override { return 7; }
     Image paint(int number, int scale) const override;
 
 private:

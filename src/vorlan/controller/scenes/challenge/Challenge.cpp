@@ -9,6 +9,8 @@
 #include "engine/widgets/PushButton.h"
 #include "lib/Trt.h"
 #include "sheets/infoButtons.h"
+#include "sheets/infoNebula.h"
+#include "sheets/infoNebulaGround.h"
 #include "sheets/infoNebulaIntro.h"
 #include "sheets/infoObstacles.h"
 #include "sheets/infoUtilGameplay.h"
@@ -41,8 +43,29 @@ constexpr int MAX_BURST = 8;
 constexpr double VISIBLE_SECONDS = 3;
 constexpr double BAR_WIDTH = 200;
 constexpr double BAR_HEIGHT = 5;
+constexpr double BAR_RIM = 0.75;
+constexpr double BAR_FRAME = 1;
+constexpr Color INK{0x15 / 255.0, 0x0a / 255.0, 0x24 / 255.0, 0.75};
+constexpr Color CREAM{1, 0.96, 0.86, 0.85};
 constexpr int STREAMS = 15;
 constexpr double MIN_BOSS_STEP = 100;
+/// How far the safe lines stand inside the visible screen, at the top and bottom and at the sides.
+constexpr double SAFE_TOP = 9;
+constexpr double SAFE_SIDE = 6;
+/// How far the ground reaches past the visible screen, so that a shake of the arena shows no edge.
+constexpr double GROUND_MARGIN = 6;
+/// The ground swells by this much and back over one breath, as if the star were drifting into the clouds.
+constexpr double GROUND_SWELL = 1.06;
+constexpr Ms GROUND_BREATH = 24000ms;
+/// Wisps of cloud come out of the far end of the arena and pass the star, growing as they come, from a fraction of
+/// the size of their picture to more than twice it.
+constexpr int WISPS = 7;
+constexpr double WISP_ALPHA = 0.6;
+/// How far from the middle a wisp's lane lies at the far end and past the star, at its widest.
+constexpr double WISP_SPREAD_FAR = 90;
+constexpr double WISP_SPREAD_NEAR = 420;
+constexpr double WISP_SCALE_FAR = 0.4;
+constexpr double WISP_SCALE_NEAR = 2.6;
 
 struct Debris {
     Point start;
@@ -159,6 +182,8 @@ void Challenge::buildArena() {
     background_->y = CENTRE.y;
     background_->gradient =
         RadialGradient{.inner = colours.inner, .outer = colours.outer, .centre = {0.5, 1}, .aspect = 1.5};
+    buildGround();
+    buildWisps();
 
     play_ = &view().add<Group>();
     for (int i = 0; i < STREAMS; ++i) {
@@ -187,6 +212,19 @@ void Challenge::buildArena() {
         holder.x = CENTRE.x - BAR_WIDTH / 2;
         holder.y = y;
         holder.alpha = 0;
+        // A cream rim in an ink frame, as a text wears its outline, round a track laid on ink: the white track
+        // and its black or red fill then look the same and read on the brightest glow and in the darkest cloud.
+        const auto surround = [&holder, isTop](double by, Color colour) {
+            auto& edge = holder.add<Rect>(BAR_WIDTH + 2 * by, BAR_HEIGHT + 2 * by);
+            edge.anchorX = 0;
+            edge.anchorY = isTop ? 0 : 1;
+            edge.x = -by;
+            edge.y = isTop ? -by : by;
+            edge.fillColor = colour;
+        };
+        surround(BAR_RIM + BAR_FRAME, INK);
+        surround(BAR_RIM, CREAM);
+        surround(0, INK);
         auto& back = holder.add<Rect>(BAR_WIDTH, BAR_HEIGHT);
         back.anchorX = 0;
         back.anchorY = isTop ? 0 : 1;
@@ -227,6 +265,74 @@ void Challenge::buildArena() {
     catcher_->x = CENTRE.x;
     catcher_->y = CENTRE.y;
     catcher_->fillColor = BLACK;
+}
+
+void Challenge::buildGround() {
+    // The painted ground of the nebula that has just ended, the picture the run's own nebula is still showing, so
+    // the arena loads nothing new. Its glow lies on the star at the bottom edge, where the gradient is brightest,
+    // and it is drawn large enough for its upper half to reach above the visible screen: the clouds open up from
+    // the star towards the far end of the arena, where the boss hangs small.
+    const Constants& screen = game_.constants;
+    ground_ = &view().add<Sprite>(infoNebulaGround::ground(rules_.palette), 1);
+    ground_->x = CENTRE.x;
+    ground_->y = screen.BOTTOM;
+    const double up = screen.BOTTOM - (screen.TOP - SAFE_TOP) + GROUND_MARGIN;
+    const double across = (screen.RIGHT + SAFE_SIDE) - CENTRE.x + GROUND_MARGIN;
+    const double scale = std::max(up / (infoNebulaGround::HEIGHT / 2.0), across / (infoNebulaGround::WIDTH / 2.0));
+    ground_->xScale = ground_->yScale = scale;
+    ground_->alpha = Nebula::GROUND_ALPHA;
+    game_.engine.transition(*ground_).to({.xScale = scale * GROUND_SWELL,
+                                          .yScale = scale * GROUND_SWELL,
+                                          .transition = easing::continuousLoop,
+                                          .time = GROUND_BREATH,
+                                          .iterations = 0});
+}
+
+void Challenge::buildWisps() {
+    wisps_ = &view().add<Group>();
+    for (int i = 0; i < WISPS; ++i) {
+        auto& wisp = wisps_->add<Sprite>(infoNebula::kindPicture(rules_.palette, 3));
+        wisp.alpha = 0;
+        // They start once the overlay stands, spread along their way, so the arena opens already full of them.
+        game_.engine.timers().after(1ms, lifetime(), [this, ref = Ref<Sprite>(wisp)] {
+            if (Sprite* alive = ref.get()) driftWisp(*alive, double(game_.random.draw(0, 90)) / 100);
+        });
+    }
+}
+
+void Challenge::driftWisp(Sprite& wisp, double from) {
+    // A wisp is one of the ended nebula's own cloud pictures, which the run's nebula has loaded. It keeps to one
+    // lane from the far end, small and high behind the boss, out past the star at the bottom edge, widening and
+    // growing as it nears; it speeds up as it comes, as near things do.
+    Random& random = game_.random;
+    const Constants& screen = game_.constants;
+    wisp.showFrame(infoNebula::kindPicture(rules_.palette, int(random.draw(3, 5))).number);
+    const double lane = double(random.draw(-100, 100)) / 100;
+    const double far = screen.TOP + 10;
+    const double near = screen.BOTTOM + 0.5 * infoNebula::SHAPE.height * WISP_SCALE_NEAR;
+    const auto place = [&](double t) {
+        return Point{CENTRE.x + lane * (WISP_SPREAD_FAR + (WISP_SPREAD_NEAR - WISP_SPREAD_FAR) * t),
+                     far + (near - far) * t};
+    };
+    const auto scale = [](double t) { return WISP_SCALE_FAR + (WISP_SCALE_NEAR - WISP_SCALE_FAR) * t; };
+    const Point start = place(from);
+    const Point end = place(1);
+    wisp.x = start.x;
+    wisp.y = start.y;
+    wisp.xScale = scale(from) * (random.draw(2) == 1 ? -1 : 1);
+    wisp.yScale = scale(from);
+    wisp.rotation = double(random.draw(360));
+    wisp.alpha = 0;
+    const double time = 500.0 * double(random.draw(20, 32)) * (1 - from);
+    game_.trt.to(wisp, {.alpha = WISP_ALPHA, .time = ms(0.3 * time)});
+    game_.trt.to(wisp, {.x = end.x,
+                        .y = end.y,
+                        .xScale = wisp.xScale / scale(from) * scale(1),
+                        .yScale = scale(1),
+                        .rotation = wisp.rotation + double(random.draw(-40, 40)),
+                        .transition = easing::inQuad,
+                        .time = ms(time),
+                        .onComplete = [this](DisplayObject& passed) { driftWisp(static_cast<Sprite&>(passed), 0); }});
 }
 
 void Challenge::buildStar() {
@@ -684,6 +790,9 @@ void Challenge::winSequence() {
     bossRef_.reset();
     background_->gradient->centre = {0.5, 0.5};
     background_->gradient->aspect = 1;
+    ground_->y = CENTRE.y;
+    wisps_->removeSelf();
+    wisps_ = nullptr;
 
     auto& win = view().add<Group>();
     win.x = CENTRE.x;

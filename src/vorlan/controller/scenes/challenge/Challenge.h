@@ -57,9 +57,14 @@ public:
     int hitsLeft() const { return hitsLeft_; }
     const std::vector<Ref<Bot>>& bots() const { return bots_; }
     Boss* boss() const;
+    /// The painted ground over the arena's gradient.
+    const Sprite& ground() const { return *ground_; }
 
 private:
     void buildArena();
+    void buildGround();
+    void buildWisps();
+    void driftWisp(Sprite& wisp, double from);
     void buildStar();
     void buildBoss();
     void updateStarGlow();
@@ -101,6 +106,8 @@ private:
     bool isClosed_ = false;
 
     Rect* background_ = nullptr;
+    Sprite* ground_ = nullptr;
+    Group* wisps_ = nullptr;
     Group* play_ = nullptr;
     Group* top_ = nullptr;
     Group* shots_ = nullptr;
