@@ -7,9 +7,11 @@
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/persistence/Persistence.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace vorlan::test {
 namespace {
@@ -17,20 +19,29 @@ namespace {
 /// A player who freezes at the sight of the boss: the finger never gets anywhere in time.
 constexpr PlayerSkill FROZEN{5000, 0.01, 40};
 
-TEST(BossRun, AStrongPlayerWithThreeContinuesAndHalfDamageBeatsEveryBossItMeets) {
+TEST(BossRun, AStrongPlayerBeatsFiveBossesThroughEveryNebulaBackToTheFirstAndTakesABonusWaveOnTheWay) {
     Journey journey;
     comeBack(journey, {.continues = 3, .halfDamage = 1});
     journey.tapFrame("scnButtons", 1, 0);
     ASSERT_TRUE(journey.waitForOverlay("Assist"));
     journey.tapFrame("scnButtons", infoButtons::storeItemIcon(STORE_DOUBLE_RESISTENCE).number);
-    const RunStory story = playThrough(journey, STRONG, 1800000, [](const RunStory&) { return true; });
+    // Five bosses lead through the five nebulas into the first one's colours again, in nebula 6.
+    const auto isFarEnough = [](const RunStory& story) {
+        return story.bossesBeaten >= 5 && story.nebulas.contains(6) && story.bonusWaves >= 1;
+    };
+    const RunStory story = playThrough(
+        journey, STRONG, 2400000, [](const RunStory&) { return true; }, isFarEnough);
     std::string seen;
     for (int n : story.nebulas) seen += " " + std::to_string(n);
-    const std::string told = "nebulas" + seen + ", " + std::to_string(int(story.ms / 1000)) + " s of play";
+    const std::string told = fmt::format("nebulas{}, {} bosses, {} bonus waves, {} continues, {} s of play", seen,
+                                         story.bossesBeaten, story.bonusWaves, story.continues, int(story.ms / 1000));
+    ASSERT_TRUE(isFarEnough(story)) << told;
+    EXPECT_FALSE(story.isOver) << told;
     EXPECT_EQ(story.bossesLost, 0) << told;
-    EXPECT_GE(story.bossesBeaten, 4) << told;
-    EXPECT_EQ(int(story.nebulas.size()), story.bossesBeaten + 1) << told;
-    EXPECT_EQ(*story.nebulas.rbegin(), story.bossesBeaten + 1) << told;
+    std::set<int> passedThrough;
+    for (int n = 1; n <= story.bossesBeaten + 1; ++n) passedThrough.insert(n);
+    EXPECT_EQ(story.nebulas, passedThrough) << told;
+    EXPECT_EQ(journey.state()["nebula"], story.bossesBeaten + 1) << told;
     EXPECT_EQ(owned(journey, STORE_CONTINUE), 3 - story.continues);
     EXPECT_EQ(owned(journey, STORE_DOUBLE_RESISTENCE), 0);
 }

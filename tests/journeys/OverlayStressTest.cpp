@@ -4,8 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/scenes/Scenes.h"
 #include "sheets/infoButtons.h"
+#include "sheets/infoStar.h"
+#include "sheets/infoUtilGameplay.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/entities/Untouchable.h"
 #include "vorlan/persistence/Persistence.h"
 
 #include <fmt/format.h>
@@ -13,7 +16,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vorlan::test {
@@ -23,6 +28,8 @@ constexpr int PLAY = 1;
 constexpr int PAUSE = 7;
 constexpr int YES = 11;
 constexpr int NO = 4;
+/// How far inside the play area a planet is touched.
+constexpr double PLANET_MARGIN = 50;
 
 /// The probes of each overlay stand this far apart; VORLAN_OVERLAY_STEP_MS=100 asks for every 100 ms.
 double stepMs(double coarse) {
@@ -33,6 +40,47 @@ double stepMs(double coarse) {
 /// A star left alone: nothing stops what flies at it.
 void idleUntil(Journey& journey, const std::string& overlay) {
     ASSERT_TRUE(journey.waitForOverlay(overlay, 600000)) << journey.describe();
+}
+
+/// A sheet as the screen's leaves name it.
+std::string sheetName(const Sheet& sheet) {
+    return std::filesystem::path(sheet.image).stem().string();
+}
+
+/// Whether a planet flies well inside the play area, away from the HUD's corners.
+bool isPlanetInSight(Journey& journey) {
+    ViewPort* view = playView(journey);
+    if (!view) return false;
+    const Group& planets = view->layer(6);
+    for (std::size_t i = 0; i < planets.numChildren(); ++i) {
+        const DisplayObject& planet = planets.child(i);
+        if (!dynamic_cast<const Untouchable*>(&planet) || !planet.isShown() || planet.isRemoved()) continue;
+        const Point at = planet.stageBounds().centre();
+        if (at.x > PLANET_MARGIN && at.x < 480 - PLANET_MARGIN && at.y > PLANET_MARGIN && at.y < 320 - PLANET_MARGIN) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Planets come once the star stands at the centre, from group 8: the run is played that far, and the finger goes
+/// down on the first planet that flies in sight.
+void touchPlanet(Journey& journey) {
+    startRun(journey);
+    playThrough(
+        journey, STRONG, 900000, [](const RunStory&) { return false; },
+        [&](const RunStory&) { return journey.overlay().empty() && isPlanetInSight(journey); });
+    const std::string sheet = sheetName(infoStar::SHEET);
+    std::optional<Leaf> planet;
+    for (const Leaf& leaf : journey.leaves()) {
+        if (leaf.sheet == sheet && leaf.frame == infoStar::UNTOUCHABLE.number && leaf.x > PLANET_MARGIN &&
+            leaf.x < 480 - PLANET_MARGIN && leaf.y > PLANET_MARGIN && leaf.y < 320 - PLANET_MARGIN) {
+            planet = leaf;
+        }
+    }
+    ASSERT_TRUE(planet) << journey.describe();
+    journey.tapAt(planet->x, planet->y, 0);
+    ASSERT_TRUE(journey.waitForOverlay("Untouchable", 1000)) << journey.describe();
 }
 
 void reachChallenge(Journey& journey) {
@@ -52,7 +100,19 @@ struct Row {
     double coarseStepMs;
     /// From the menu to the moment the overlay has opened.
     std::function<void(Journey&)> reach;
+    /// What the overlay must have left behind once play goes on, beyond what every overlay must.
+    std::function<void(Journey&)> hasLeft = {};
 };
+
+/// The strike marks the HUD shows as struck.
+int struckMarks(Journey& journey) {
+    const std::string sheet = sheetName(infoUtilGameplay::SHEET);
+    int marks = 0;
+    for (const Leaf& leaf : journey.leaves()) {
+        if (leaf.sheet == sheet && leaf.frame == infoUtilGameplay::STRIKE_MARKER.at(2).number) ++marks;
+    }
+    return marks;
+}
 
 const Row ROWS[] = {
     {"assistPicker",
@@ -107,6 +167,27 @@ const Row ROWS[] = {
          journey.wait(1500);
          journey.tapFrame("scnButtons", PAUSE, 0);
          ASSERT_TRUE(journey.waitUntil([&] { return journey.status() == STATUS_PAUSE; }, 1000));
+     }},
+    {"untouchableHit",
+     "Untouchable",
+     {},
+     1500,
+     500,
+     touchPlanet,
+     [](Journey& journey) {
+         EXPECT_EQ(playView(journey)->untouchableStrikes(), 1);
+         EXPECT_EQ(struckMarks(journey), 1) << journey.describe();
+     }},
+    {"untouchableReflect",
+     "Untouchable",
+     {.planets = 1},
+     1500,
+     500,
+     touchPlanet,
+     [](Journey& journey) {
+         EXPECT_EQ(owned(journey, STORE_PLANET), 0);
+         EXPECT_EQ(playView(journey)->untouchableStrikes(), 0);
+         EXPECT_EQ(struckMarks(journey), 0) << journey.describe();
      }},
     {"bonus", "Bonus", FOR_BONUS, 10000, 5000, reachBonus},
     {"bonusPause", "Bonus", FOR_BONUS, 1000, 1000,
@@ -211,6 +292,7 @@ TEST_P(OverlayUnderStress, PlayGoesOnWithTheViewShownAtNormalSpeedAndPitch) {
         }
         EXPECT_DOUBLE_EQ(game.trt.timeScale(), 1);
         EXPECT_DOUBLE_EQ(game.jukebox.pitch(), 1);
+        if (row.hasLeft && where == Where::PLAYING) row.hasLeft(journey);
     }
 }
 

@@ -67,6 +67,13 @@ void comeBack(Journey& journey, const Goods& goods) {
         item.v = count;
         data.setStore(std::to_string(id), item);
     }
+    // Planets unlock late in the store: a saved game that has none keeps them locked.
+    if (goods.planets > 0) {
+        StoreItem item = data.getStore(std::to_string(STORE_PLANET));
+        item.k = 0;
+        item.v = goods.planets;
+        data.setStore(std::to_string(STORE_PLANET), item);
+    }
     for (int id = STORE_SHIELD; id <= LAST_UPGRADE; ++id) {
         StoreItem item = data.getStore(std::to_string(id));
         item.k = 0;

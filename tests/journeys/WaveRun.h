@@ -22,6 +22,7 @@ struct Goods {
     int specialMoves = 0;
     int assists = 0;  ///< of the doubled multiplier
     int halfDamage = 0;
+    int planets = 0;
     /// Every upgrade at its top level.
     bool isUpgraded = false;
 };

@@ -1,4 +1,5 @@
 #include "OverlayField.h"
+#include "cameras/ViewField.h"
 #include "engine/widgets/PushButton.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/bonus/Bonus.h"
@@ -62,6 +63,24 @@ TEST(Bonus, AMissEndsTheWaveWithItsTotalAndGivesTheViewBack) {
     EXPECT_EQ(field.camera.hidden, (std::vector<bool>{true, false}));
     field.run(1200);
     EXPECT_EQ(field.overlay(), nullptr);
+    EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
+}
+
+TEST(Bonus, AStageThatStartsAsTheWaveFadesOutLeavesTheRunAtStatusOne) {
+    ViewField field;
+    field.engine.scenes().add(std::string(scene::BONUS), [&field] { return std::make_unique<Bonus>(field.game); });
+    field.game.controller.showSceneOverlay(STATUS_BONUS, BonusParams{field.view}, true);
+    field.run(200);
+    ASSERT_EQ(field.game.controller.status, STATUS_BONUS);
+    // The first obstacle is missed.
+    for (int i = 0; i < 600 && !field.view->isVisible; ++i) field.frame();
+    ASSERT_TRUE(field.view->isVisible);
+    // The total is in and the wave fades out, as the launcher starts the next stage.
+    field.run(550);
+    ASSERT_EQ(field.game.controller.status, STATUS_BONUS);
+    field.view->showCurrentStage(1, 2, 1);
+    field.run(1000);
+    EXPECT_EQ(field.overlay(), "");
     EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
 }
 

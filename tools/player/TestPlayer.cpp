@@ -15,7 +15,10 @@
 namespace vorlan {
 namespace {
 
-constexpr double PLANET_CLEARANCE = 36;
+/// How far outside a planet's picture the finger stays: more than a planet flies in a frame.
+constexpr double PLANET_CLEARANCE = 14;
+/// The steps in which a finger's path is looked along, as the engine fills in a fast swipe.
+constexpr double PATH_STEP = 4;
 constexpr double PAUSE_CLEARANCE = 4;
 constexpr double SWIPE_ON_WITHIN = 160;
 constexpr double POINTER_SCALE = 2;  // window pixels per point on the 960 x 640 screen
@@ -74,12 +77,21 @@ void TestPlayer::deliver(int phase, Point at) {
     engine_.deliver(PointerInput{0, static_cast<TouchPhase>(phase), {at.x * POINTER_SCALE, at.y * POINTER_SCALE}});
 }
 
-bool TestPlayer::isNearPlanet(Point at) const {
+bool TestPlayer::isNearPlanet(Point from, Point to) const {
+    const int steps = std::max(1, static_cast<int>(std::ceil(dist(from, to) / PATH_STEP)));
     for (std::size_t i = 0; i < planets_.numChildren(); ++i) {
         const DisplayObject& planet = planets_.child(i);
         // The smoke of a hit ship shares the planets' layer, but a player sees it is no planet.
         if (!dynamic_cast<const Untouchable*>(&planet) || !planet.isShown() || planet.isRemoved()) continue;
-        if (dist(planet.stageBounds().centre(), at) < PLANET_CLEARANCE) return true;
+        const Bounds box = planet.stageBounds();
+        for (int step = 0; step <= steps; ++step) {
+            const double f = double(step) / steps;
+            const Point at{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+            if (at.x >= box.xMin - PLANET_CLEARANCE && at.x <= box.xMax + PLANET_CLEARANCE &&
+                at.y >= box.yMin - PLANET_CLEARANCE && at.y <= box.yMax + PLANET_CLEARANCE) {
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -260,11 +272,16 @@ void TestPlayer::step(Point star, bool hasShots, int charges) {
     const double gap = dist(hand_, to);
     const Point next =
         gap <= reach ? to : Point{hand_.x + (to.x - hand_.x) * reach / gap, hand_.y + (to.y - hand_.y) * reach / gap};
-    if ((isNearPlanet(next) && !aim->isStar) || isOnPause(next)) {
+    if (isOnPause(next)) {
         lift();
         return;
     }
+    // A finger on the glass touches all it passes over, so it leaves the glass before its path meets a planet and
+    // goes on in the air; it comes down only where no planet is near.
+    const bool isBlocked = !aim->isStar && isNearPlanet(isDown_ ? hand_ : next, next);
+    if (isBlocked) lift();
     hand_ = next;
+    if (isBlocked) return;
     if (aim->isTap) {
         if (gap <= reach && tap(hand_) && aim->isStar) --starTapsLeft_;
     } else if (isDown_) {

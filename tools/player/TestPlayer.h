@@ -63,7 +63,8 @@ private:
     const Powerup* sightedPowerup();
     /// Whether the finger went down: it taps no quicker than a finger can.
     bool tap(Point at);
-    bool isNearPlanet(Point at) const;
+    /// Whether a finger moved on the glass from `from` to `to` would touch a planet or come too close to one.
+    bool isNearPlanet(Point from, Point to) const;
     bool isOnPause(Point at) const;
 
     Engine& engine_;

@@ -450,26 +450,30 @@ void Bonus::endBonus() {
     result.alpha = 0;
     result.xScale = result.yScale = 0.1;
     game_.trt.to(*black_, {.alpha = 0, .time = 300ms, .delay = 100ms, .type = TAG});
-    game_.trt.to(result, {.xScale = 1,
-                          .yScale = 1,
-                          .alpha = 1,
-                          .transition = easing::outBack,
-                          .time = 400ms,
-                          .delay = 100ms,
-                          .type = TAG,
-                          .onComplete = [this, camera](DisplayObject&) {
-                              game_.engine.scenes().hideOverlay(this, SceneEffect::FADE, 301ms);
-                              // The status changes on the view's own clock, whether or not the wave is still there.
-                              auto* field = dynamic_cast<DisplayObject*>(camera);
-                              if (!field) {
-                                  game_.controller.setStatus(STATUS_GAMEPLAY, true);
-                                  return;
-                              }
-                              game_.trt.to(*field,
-                                           {.time = 300ms, .type = TAG, .onComplete = [&game = game_](DisplayObject&) {
-                                                game.controller.setStatus(STATUS_GAMEPLAY, true);
-                                            }});
-                          }});
+    game_.trt.to(result,
+                 {.xScale = 1,
+                  .yScale = 1,
+                  .alpha = 1,
+                  .transition = easing::outBack,
+                  .time = 400ms,
+                  .delay = 100ms,
+                  .type = TAG,
+                  .onComplete = [this, camera](DisplayObject&) {
+                      game_.engine.scenes().hideOverlay(this, SceneEffect::FADE, 301ms);
+                      // The status changes on the view's own clock, whether or not the wave is still there.
+                      // The step is locked: the run's launcher goes on as the wave fades out, and a stage
+                      // that starts then must not leave the run in status 5, where no boss can come.
+                      auto* field = dynamic_cast<DisplayObject*>(camera);
+                      if (!field) {
+                          game_.controller.setStatus(STATUS_GAMEPLAY, true);
+                          return;
+                      }
+                      game_.trt.to(
+                          *field,
+                          {.time = 300ms, .isLocked = true, .type = TAG, .onComplete = [&game = game_](DisplayObject&) {
+                               game.controller.setStatus(STATUS_GAMEPLAY, true);
+                           }});
+                  }});
 }
 
 }  // namespace vorlan
