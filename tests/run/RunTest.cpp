@@ -4,11 +4,13 @@
 #include "support/FakeDevices.h"
 #include "support/Folders.h"
 #include "vorlan/business/AI.h"
+#include "vorlan/entities/Untouchable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 namespace vorlan {
@@ -113,6 +115,44 @@ TEST(Run, AGoodPlayerWithThePowerUpsRaisesEveryMissionStatisticButTheDaysPlayed)
             EXPECT_GT(value, 0) << name;
         }
     }
+}
+
+/// The planets on screen that a finger could touch.
+void eachPlanetInView(const DisplayObject& object, const std::function<void(const Untouchable&)>& visit) {
+    if (const auto* planet = dynamic_cast<const Untouchable*>(&object)) {
+        const Point at = planet->stageBounds().centre();
+        if (planet->isShown() && at.x > 20 && at.x < 460 && at.y > 20 && at.y < 300) visit(*planet);
+        return;
+    }
+    if (const auto* group = dynamic_cast<const Group*>(&object)) {
+        for (std::size_t i = 0; i < group->numChildren(); ++i) eachPlanetInView(group->child(i), visit);
+    }
+}
+
+TEST(Run, ThePlanetsAPlayerTouchesCountTheirStrikesAndTheThirdEndsTheRun) {
+    test::TempDir scratch;
+    PlayField field(test::shareDir(), scratch.path(), 3);
+    Engine& engine = field.engine();
+    std::set<const Untouchable*> touched;
+    double thirdMs = -1;
+    // A second finger, beside the player's, goes to every planet that comes.
+    const auto touchPlanets = [&] {
+        if (engine.scenes().overlay()) return;
+        eachPlanetInView(engine.stage(), [&](const Untouchable& planet) {
+            if (thirdMs >= 0 || !touched.insert(&planet).second) return;
+            const Point at = planet.stageBounds().centre();
+            engine.deliver(PointerInput{1, TouchPhase::BEGAN, {at.x * 2, at.y * 2}});
+            engine.deliver(PointerInput{1, TouchPhase::ENDED, {at.x * 2, at.y * 2}});
+            if (touched.size() == 3) thirdMs = engine.now();
+        });
+    };
+    const double startMs = engine.now();
+    const RunOutcome outcome = field.play(GOOD, MAX_RUN_SECONDS, touchPlanets);
+    ASSERT_GE(thirdMs, 0) << "three planets should come in a good player's run";
+    EXPECT_GE(outcome.overlays.at("Untouchable"), 3);
+    EXPECT_TRUE(outcome.isOver);
+    // The overlay of the third strike plays out, and the run ends with it.
+    EXPECT_LT(startMs + outcome.seconds * 1000 - thirdMs, 3000);
 }
 
 TEST(Run, TwentyRunsInARowLeaveNothingBehind) {

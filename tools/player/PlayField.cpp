@@ -11,6 +11,7 @@
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/controller/scenes/bonus/Bonus.h"
 #include "vorlan/controller/scenes/challenge/Challenge.h"
+#include "vorlan/controller/scenes/overlays/UntouchableHit.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Mission.h"
 #include "vorlan/persistence/Persistence.h"
@@ -204,6 +205,8 @@ PlayField::PlayField(const std::filesystem::path& share, const std::filesystem::
         if (isWaveTakenAsWon_) return std::make_unique<NotedOverlay>();
         return std::make_unique<Bonus>(game);
     });
+    // A touched planet plays out as in the game: its penalty and strike count, and the third strike ends the run.
+    engine_.scenes().add(std::string(scene::UNTOUCHABLE), [&game] { return std::make_unique<UntouchableHit>(game); });
     engine_.scenes().add(std::string(HOST_SCENE), [this] { return std::make_unique<HostScene>(*this); });
     game_->controller.setSpawner(&spawner_);
     game_->controller.init();
@@ -287,10 +290,13 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
         }
         wave.clear();
     };
+    // An overlay that ends by itself, with the finger off the glass.
+    const Scene* playingOut = nullptr;
     while (!view_->isGameOver && !isOver_ && engine_.now() - startMs < maxSeconds * 1000) {
         Scene* overlay = engine_.scenes().overlay();
         if (wave.scene && overlay != wave.scene) endWave();
-        if (overlay && overlay != wave.scene) {
+        if (overlay != playingOut) playingOut = nullptr;
+        if (overlay && overlay != wave.scene && overlay != playingOut) {
             ++outcome.overlays[overlay->name()];
             const bool isWave = overlay->name() == scene::CHALLENGE || overlay->name() == scene::BONUS;
             const bool noted = dynamic_cast<const NotedOverlay*>(overlay) != nullptr;
@@ -303,6 +309,9 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
                 } else {
                     wave.bonus.emplace(engine_, overlay->view(), skill, waveSeed);
                 }
+            } else if (dynamic_cast<const UntouchableHit*>(overlay)) {
+                player.lift();
+                playingOut = overlay;
             } else if (closeAsWon(*overlay)) {
                 outcome.nebula = std::max(outcome.nebula, view_->currentNebula);
             }
@@ -313,7 +322,7 @@ RunOutcome PlayField::play(const PlayerSkill& skill, double maxSeconds, const st
             if (const auto* bonus = dynamic_cast<const Bonus*>(wave.scene)) wave.bonusHits = bonus->hits();
             if (wave.boss) wave.boss->step();
             if (wave.bonus) wave.bonus->step();
-        } else {
+        } else if (!playingOut) {
             const Vector2D star = view_->getTarget();
             const Persistence& data = director.getData();
             player.step({star.x, star.y}, data.getStore(std::to_string(STORE_SHOT)).v > 0,

@@ -47,9 +47,10 @@ struct RunOutcome {
 
 /// One game with no window, no sound and no network, on a clock stepped as fast as it goes, holding the gameplay
 /// view of a normal run, the real launcher and one test player. The boss fight and the bonus wave are the game's
-/// own and are played on screen by the wave players with the same skill; the other overlays are noted and closed
-/// again at once, so the run goes on through them. Each run has a view of its own, gone when the run ends; the game
-/// lives as long as this, so runs played one after the other are those of one player.
+/// own and are played on screen by the wave players with the same skill, and a touched planet's scene plays out
+/// with its penalty and strike; the other overlays are noted and closed again at once, so the run goes on through
+/// them. Each run has a view of its own, gone when the run ends; the game lives as long as this, so runs played one
+/// after the other are those of one player.
 class PlayField final : public OverlayHost {
 public:
     /// An `isEquipped` player has unlocked the four power-ups at their first level and holds two special moves, as
