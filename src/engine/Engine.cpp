@@ -126,6 +126,7 @@ void Engine::setTextFocus(TextField* field) {
 
 void Engine::draw(Canvas& canvas) {
     stage_.drawFrame(canvas, {0, 0, 0, 1});
+    sheets_.endFrame(nowMs_);
 }
 
 }  // namespace vorlan

@@ -5,7 +5,8 @@
 #include <array>
 
 /// The painted ground of each nebula palette: one 750 x 450 picture that lies over the gradient disc and follows
-/// the star. Only the palette on screen is drawn, so only its picture is loaded.
+/// the star. Only the palette on screen is drawn, and the picture of one no longer drawn is let go, so only the
+/// ground in use stays loaded.
 namespace vorlan::infoNebulaGround {
 
 inline constexpr int WIDTH = 750;

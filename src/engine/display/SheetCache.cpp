@@ -69,6 +69,7 @@ const FrameRect* SheetCache::frame(Frame frame) {
 }
 
 const Texture* SheetCache::texture(const Sheet& sheet, Canvas& canvas) {
+    if (unseenSince_.contains(&sheet)) drawnThisFrame_.insert(&sheet);
     if (const auto found = textures_.find(&sheet); found != textures_.end()) return found->second.get();
     TextureRef texture;
     if (const auto file = resources_.find(variantPath(sheet.image))) texture = canvas.loadImage(*file);
@@ -88,6 +89,17 @@ TextureRef SheetCache::picture(std::string_view path, Canvas& canvas) {
     }
     if (!texture) throw std::runtime_error(fmt::format("{}: missing; build the resources again", path));
     return pictures_.emplace(std::string(path), texture).first->second;
+}
+
+void SheetCache::endFrame(double nowMs) {
+    for (auto& [sheet, since] : unseenSince_) {
+        if (drawnThisFrame_.contains(sheet)) {
+            since = nowMs;
+        } else if (nowMs - since >= UNSEEN_MS) {
+            textures_.erase(sheet);
+        }
+    }
+    drawnThisFrame_.clear();
 }
 
 void SheetCache::purge() {

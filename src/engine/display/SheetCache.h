@@ -4,6 +4,7 @@
 #include "engine/display/Frame.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace vorlan {
@@ -47,6 +48,13 @@ public:
     /// A plain picture by its path, such as a mask.
     TextureRef picture(std::string_view path, Canvas& canvas);
 
+    /// Marks a large picture of which one of a kind shows at a time, such as a nebula's ground: it is let go once
+    /// no frame has drawn it for `UNSEEN_MS`, and loads again when it is next drawn.
+    void releaseWhenUnseen(const Sheet& sheet) { unseenSince_.try_emplace(&sheet, 0.0); }
+    /// After each drawn frame, at `nowMs` of the frame clock: lets go of the marked pictures gone unseen too long.
+    void endFrame(double nowMs);
+    static constexpr double UNSEEN_MS = 10000;
+
     /// Lets go of every picture; they load again when next drawn.
     void purge();
     std::size_t loadedTextures() const { return textures_.size() + pictures_.size(); }
@@ -60,6 +68,9 @@ private:
     std::map<const Sheet*, SheetData> data_;
     std::map<const Sheet*, TextureRef> textures_;
     std::map<std::string, TextureRef, std::less<>> pictures_;
+    /// The marked sheets, and since when each has not been drawn.
+    std::map<const Sheet*, double> unseenSince_;
+    std::set<const Sheet*> drawnThisFrame_;
 };
 
 }  // namespace vorlan

@@ -1,5 +1,6 @@
 #include "vorlan/entities/Nebula.h"
 
+#include "engine/Engine.h"
 #include "sheets/infoNebula.h"
 #include "sheets/infoNebulaGround.h"
 #include "vorlan/business/Game.h"
@@ -47,6 +48,8 @@ Color Nebula::rowColor(int palette, double y) {
 Nebula::Nebula(Game& game, double x, double y) : game_(game), centre_{x, y} {
     this->x = x;
     this->y = y;
+    // A ground is the largest picture of a run; the one of a nebula left behind goes from memory.
+    for (const Sheet& ground : infoNebulaGround::SHEETS) game_.engine.sheets().releaseWhenUnseen(ground);
     disc_ = &add<Group>();
     gradient_ = &disc_->add<Rect>(DISC_WIDTH, DISC_HEIGHT);
     auto& layers = add<Group>();
