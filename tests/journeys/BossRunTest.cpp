@@ -82,7 +82,7 @@ TEST(BonusRun, AFullComboMeterOpensTheBonusWaveWhoseTotalJoinsTheRunsScore) {
     Journey journey;
     comeBack(journey, FOR_BONUS);
     reachBonus(journey);
-    if (IsSkipped()) return;
+    if (HasFatalFailure()) return;
     const Json before = journey.state();
     EXPECT_EQ(before["status"], STATUS_BONUS);
     EXPECT_FALSE(playView(journey)->isVisible) << "the tunnel replaces the run's view";

@@ -193,7 +193,7 @@ const Row ROWS[] = {
     {"bonusPause", "Bonus", FOR_BONUS, 1000, 1000,
      [](Journey& journey) {
          reachBonus(journey);
-         if (testing::Test::IsSkipped()) return;
+         if (testing::Test::HasFatalFailure()) return;
          journey.wait(1500);
          journey.tapFrame("scnButtons", PAUSE, 0);
          ASSERT_TRUE(journey.waitUntil([&] { return journey.status() == STATUS_PAUSE; }, 1000));

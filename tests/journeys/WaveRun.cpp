@@ -91,13 +91,20 @@ void startRun(Journey& journey) {
 }
 
 void reachBonus(Journey& journey) {
-    journey.tapFrame("scnButtons", PLAY_FRAME, 0);
-    ASSERT_TRUE(journey.waitForOverlay("Assist"));
-    journey.tapFrame("scnButtons", infoButtons::storeItemIcon(STORE_DOUBLE_RESISTENCE).number);
-    playThrough(
-        journey, STEADY, 900000, [](const RunStory&) { return true; },
-        [&](const RunStory&) { return journey.overlay() == "Bonus"; });
-    if (journey.overlay() != "Bonus") GTEST_SKIP() << "the run ended before its combo meter filled";
+    // Whether a run fills its combo meter before it ends depends on how the player's hand happens to fall; a player
+    // who did not get there tries again from the same saved game with another hand.
+    constexpr std::uint32_t TRIES = 4;
+    for (std::uint32_t attempt = 0; attempt < TRIES; ++attempt) {
+        if (attempt > 0) comeBack(journey, FOR_BONUS);
+        journey.tapFrame("scnButtons", PLAY_FRAME, 0);
+        ASSERT_TRUE(journey.waitForOverlay("Assist"));
+        journey.tapFrame("scnButtons", infoButtons::storeItemIcon(STORE_DOUBLE_RESISTENCE).number);
+        playThrough(
+            journey, STEADY, 900000, [](const RunStory&) { return true; },
+            [&](const RunStory&) { return journey.overlay() == "Bonus"; }, 1 + attempt * 7919);
+        if (journey.overlay() == "Bonus") return;
+    }
+    FAIL() << "no run of " << TRIES << " filled its combo meter; the screen shows:\n" << journey.describe();
 }
 
 WaveOutcome playWave(Journey& journey, const PlayerSkill& skill, double maxMs, std::uint32_t seed) {

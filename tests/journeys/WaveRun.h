@@ -36,7 +36,8 @@ void startRun(Journey& journey);
 ViewPort* playView(Journey& journey);
 /// How many of store item `id` the saved game holds.
 int owned(Journey& journey, int id);
-/// From the menu of `FOR_BONUS` to the moment its run's bonus wave opens; a run that ends first skips the test.
+/// From the menu of `FOR_BONUS` to the moment its run's bonus wave opens, trying again with another hand when a
+/// run ends first.
 void reachBonus(Journey& journey);
 
 /// What a run played through by `playThrough` came to.
