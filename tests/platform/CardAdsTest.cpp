@@ -12,7 +12,7 @@ namespace vorlan::test {
 namespace {
 
 struct CardField {
-    explicit CardField(const std::string& key = "key") {
+    explicit CardField(const std::string& key = "key", int width = 960, int height = 640) : field(width, height) {
         ads.init(key, [this](const AdEvent& event) { heard.push_back(event.phase + " " + event.type.value_or("")); });
         field.frame();
         field.frame();
@@ -26,17 +26,25 @@ struct CardField {
         field.frame();
         field.frame();
     }
-    /// The words the card shows now, with their alpha.
-    std::vector<std::pair<std::string, double>> words() {
-        std::vector<std::pair<std::string, double>> found;
+    /// The words the card shows now, with their alpha and where they stand on the stage.
+    struct Word {
+        std::string text;
+        double alpha;
+        Bounds box;
+    };
+    std::vector<Word> words() {
+        std::vector<Word> found;
         const Group& layer = field.engine.systemLayer();
         if (layer.numChildren() == 0) return found;
-        const auto& card = dynamic_cast<const Group&>(layer.child(layer.numChildren() - 1));
-        for (std::size_t k = 0; k < card.numChildren(); ++k) {
-            if (const auto* text = dynamic_cast<const Text*>(&card.child(k)))
-                found.emplace_back(text->text(), text->alpha);
-        }
+        collect(layer.child(layer.numChildren() - 1), found);
         return found;
+    }
+    static void collect(const DisplayObject& object, std::vector<Word>& found) {
+        if (const auto* text = dynamic_cast<const Text*>(&object)) {
+            found.push_back({text->text(), text->alpha, text->stageBounds()});
+        } else if (const auto* group = dynamic_cast<const Group*>(&object)) {
+            for (std::size_t k = 0; k < group->numChildren(); ++k) collect(group->child(k), found);
+        }
     }
 
     Playfield field;
@@ -75,13 +83,13 @@ TEST(CardAds, AnInterstitialSaysWhatItIsAndBlinksHowToCloseIt) {
     card.loadAndShow(AD_INTERSTITIAL);
     auto words = card.words();
     ASSERT_EQ(words.size(), 3U);
-    EXPECT_EQ(words[0].first, "A title");
-    EXPECT_EQ(words[1].first, "A tip");
-    EXPECT_EQ(words[2].first, "Tap to close");
+    EXPECT_EQ(words[0].text, "A title");
+    EXPECT_EQ(words[1].text, "A tip");
+    EXPECT_EQ(words[2].text, "Tap to close");
     std::set<double> hintAlphas;
     for (int k = 0; k < 8; ++k) {
         card.field.run(300);
-        hintAlphas.insert(card.words().at(2).second);
+        hintAlphas.insert(card.words().at(2).alpha);
     }
     EXPECT_GE(hintAlphas.size(), 2U) << "the hint blinks";
 }
@@ -91,8 +99,22 @@ TEST(CardAds, ARewardedCardPromisesNoTapItWouldIgnore) {
     card.loadAndShow(AD_REWARDED);
     const auto words = card.words();
     ASSERT_EQ(words.size(), 2U);
-    EXPECT_EQ(words[0].first, "A title");
-    EXPECT_EQ(words[1].first, "A tip");
+    EXPECT_EQ(words[0].text, "A title");
+    EXPECT_EQ(words[1].text, "A tip");
+}
+
+TEST(CardAds, EveryWordStaysOnAShortWideScreen) {
+    for (const auto& [width, height] : {std::pair{960, 640}, {1280, 720}, {1600, 720}}) {
+        CardField card("key", width, height);
+        card.loadAndShow(AD_INTERSTITIAL);
+        const Bounds visible = card.field.engine.stage().visibleArea();
+        const auto words = card.words();
+        ASSERT_EQ(words.size(), 3U);
+        for (const auto& word : words) {
+            EXPECT_GE(word.box.yMin, visible.yMin) << word.text << " at " << width << " x " << height;
+            EXPECT_LE(word.box.yMax, visible.yMax) << word.text << " at " << width << " x " << height;
+        }
+    }
 }
 
 TEST(CardAds, AnEmptyKeyStartsNothing) {

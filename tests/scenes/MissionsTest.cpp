@@ -1,4 +1,5 @@
 #include "MenuGame.h"
+#include "engine/display/Shapes.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/menus/AchievementJumpParams.h"
 #include "vorlan/persistence/Persistence.h"
@@ -11,6 +12,32 @@ namespace {
 TEST(Missions, ASkipCostsAHundredForEveryTwentyIds) {
     for (auto [id, price] : {std::pair{1, 100}, {14, 100}, {15, 200}, {34, 200}, {35, 300}, {234, 1200}, {250, 1300}}) {
         EXPECT_EQ(skipPrice(id), price) << id;
+    }
+}
+
+/// The first rectangle of the given size in `group` and below it.
+const Rect* findRect(const Group& group, double width, double height) {
+    for (std::size_t k = 0; k < group.numChildren(); ++k) {
+        const DisplayObject& child = group.child(k);
+        if (const auto* rect = dynamic_cast<const Rect*>(&child)) {
+            if (rect->width() == width && rect->height() == height) return rect;
+        } else if (const auto* inner = dynamic_cast<const Group*>(&child)) {
+            if (const Rect* found = findRect(*inner, width, height)) return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Missions, TheProgressBarStaysClearOfThePanelOnEveryShape) {
+    for (const auto& [width, height] : {std::pair{960, 640}, {1024, 768}, {1280, 720}, {1600, 720}}) {
+        MenuGame field("test-ad-key", width, height);
+        field.open(scene::ACHIEVEMENTS);
+        const Group& view = field.engine.scenes().current()->view();
+        const Rect* panel = findRect(view, 500, 141);
+        const Rect* bar = findRect(view, 80, 8);
+        ASSERT_TRUE(panel != nullptr && bar != nullptr) << width << " x " << height;
+        EXPECT_LT(bar->stageBounds().yMax, panel->stageBounds().yMin) << width << " x " << height;
+        EXPECT_GT(bar->stageBounds().yMin, field.game.constants.TOP + 15) << width << " x " << height;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
 
+#include <algorithm>
+
 namespace vorlan {
 
 namespace {
@@ -26,6 +28,8 @@ constexpr double TIP_SIZE = 16;
 constexpr double TIP_MARGIN = 40;
 constexpr double HINT_SIZE = 11;
 constexpr double HINT_BELOW_PANEL = 22;
+/// The least room between the face and the screen's top and bottom edges.
+constexpr double FACE_CLEARANCE = 6;
 constexpr Ms HINT_BLINK = 600ms;
 constexpr double HINT_DIM = 0.3;
 constexpr Ms NEXT_FRAME = 1ms;
@@ -60,29 +64,30 @@ void CardAds::show(const std::string& type) {
     const CardTexts texts = texts_ ? texts_() : CardTexts{};
     const bool isRewarded = type == AD_REWARDED;
 
-    auto& panel = card.add<Rect>(PANEL_WIDTH, PANEL_HEIGHT);
-    panel.x = centre.x;
-    panel.y = centre.y;
+    // The panel and the hint under it stand as one face, centred and made smaller where the screen is short.
+    const double faceHeight = PANEL_HEIGHT + (isRewarded ? 0 : HINT_BELOW_PANEL + HINT_SIZE);
+    const double fit = std::min(1.0, (visible.height() - 2 * FACE_CLEARANCE) / faceHeight);
+    auto& face = card.add<Group>();
+    face.x = centre.x;
+    face.y = centre.y - (faceHeight - PANEL_HEIGHT) / 2 * fit;
+    face.xScale = face.yScale = fit;
+
+    auto& panel = face.add<Rect>(PANEL_WIDTH, PANEL_HEIGHT);
     panel.gradient = RadialGradient{
         .inner = SKY_CENTRE, .outer = SKY_EDGE, .outerRadius = SKY_REACH, .aspect = PANEL_WIDTH / PANEL_HEIGHT};
     panel.strokeWidth = 1;
     panel.strokeColor = PANEL_EDGE;
-    const double panelTop = centre.y - PANEL_HEIGHT / 2;
-    auto& band = card.add<Rect>(PANEL_WIDTH, BAND_HEIGHT);
-    band.x = centre.x;
-    band.y = panelTop + BAND_HEIGHT / 2;
+    auto& band = face.add<Rect>(PANEL_WIDTH, BAND_HEIGHT);
+    band.y = (BAND_HEIGHT - PANEL_HEIGHT) / 2;
     band.fillColor = BAND_FILL;
-    auto& title = card.add<Text>(texts.title, TextStyle{.size = TITLE_SIZE, .color = GOLD, .align = TextAlign::CENTER});
-    title.x = centre.x;
+    auto& title = face.add<Text>(texts.title, TextStyle{.size = TITLE_SIZE, .color = GOLD, .align = TextAlign::CENTER});
     title.y = band.y;
-    auto& tip = card.add<Text>(
+    auto& tip = face.add<Text>(
         texts.tip, TextStyle{.size = TIP_SIZE, .width = PANEL_WIDTH - TIP_MARGIN, .align = TextAlign::CENTER});
-    tip.x = centre.x;
-    tip.y = centre.y + BAND_HEIGHT / 2;
+    tip.y = BAND_HEIGHT / 2;
     if (!isRewarded) {
-        auto& hint = card.add<Text>(texts.closeHint, TextStyle{.size = HINT_SIZE, .align = TextAlign::CENTER});
-        hint.x = centre.x;
-        hint.y = centre.y + PANEL_HEIGHT / 2 + HINT_BELOW_PANEL;
+        auto& hint = face.add<Text>(texts.closeHint, TextStyle{.size = HINT_SIZE, .align = TextAlign::CENTER});
+        hint.y = PANEL_HEIGHT / 2 + HINT_BELOW_PANEL;
         engine_.timers().every(HINT_BLINK, 0, card.lifetime(),
                                [&hint](int count) { hint.alpha = count % 2 == 1 ? HINT_DIM : 1; });
     }

@@ -130,16 +130,17 @@ Image coin(Box box, Box pixels) {
     return result;
 }
 
-/// The new-record badge: a gold rosette with two red ribbon tails and a white star.
+/// The new-record badge: a gold rosette with two red ribbon tails and a white star. The tails, ink rim included,
+/// end inside the box.
 Image newRecord(Box box, int scale) {
     const double c = box.width / 2.0;
     Canvas ribbons(box.width * scale, box.height * scale, scale);
     cairo_t* cr = ribbons.cr();
     for (int side : {-1, 1}) {
         cairo_move_to(cr, c + side * 6, c + 6);
-        cairo_line_to(cr, c + side * 20, c + 30);
-        cairo_line_to(cr, c + side * 12, c + 28);
-        cairo_line_to(cr, c + side * 9, c + 36);
+        cairo_line_to(cr, c + side * 19, c + 26);
+        cairo_line_to(cr, c + side * 12, c + 24);
+        cairo_line_to(cr, c + side * 9, c + 30);
         cairo_line_to(cr, c + side * -2, c + 10);
         cairo_close_path(cr);
     }

@@ -8,7 +8,7 @@ namespace vorlan::bake {
 /// hand, warning sign, spotlight and swipe trails, the shading band and the share mark.
 class UtilUiPainter : public SheetPainter {
 public:
-    int version() const override { return 4; }
+    int version() const override { return 6; }
     Image paint(int number, int scale) const override;
 };
 

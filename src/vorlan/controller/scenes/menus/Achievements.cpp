@@ -24,9 +24,12 @@ namespace {
 
 constexpr Color YELLOW{1, 1, 0.2};
 constexpr double LABEL_ALPHA = 0.4;
+constexpr double HEADING_SIZE = 15;
 constexpr double BAR_WIDTH = 80;
 constexpr double BAR_HEIGHT = 8;
 constexpr double BAR_DROP = 28;
+/// The least room between the bar and the mission panel under it.
+constexpr double BAR_CLEARANCE = 2;
 constexpr double PANEL_WIDTH = 500;
 constexpr double PANEL_HEIGHT = 141;
 constexpr double PANEL_ALPHA = 0.7;
@@ -89,14 +92,18 @@ void Achievements::buildProgress() {
     auto& heading =
         view().add<Text>(game_.i18n.getString("achievements") + ": " + std::to_string(progress.numQttUnlocked) + " / " +
                              std::to_string(progress.numQttT),
-                         TextStyle{.size = 15});
+                         TextStyle{.size = HEADING_SIZE});
     heading.anchorY = 0;
     heading.x = centre.x;
     heading.y = game_.constants.TOP;
 
     auto& bar = view().add<Group>();
     bar.x = centre.x - BAR_WIDTH / 2;
-    bar.y = game_.constants.TOP + BAR_DROP;
+    // On a short wide screen the panel in the middle comes up close to the heading: the bar then rises to stay
+    // clear of the panel, though never into the heading's letters, which end about a font size below its top.
+    const double panelTop = centre.y - PANEL_HEIGHT / 2;
+    bar.y = std::max(heading.y + HEADING_SIZE + BAR_HEIGHT / 2,
+                     std::min(game_.constants.TOP + BAR_DROP, panelTop - BAR_HEIGHT / 2 - BAR_CLEARANCE));
     auto& track = bar.add<Rect>(BAR_WIDTH, BAR_HEIGHT);
     track.anchorX = 0;
     track.alpha = 0.3;
