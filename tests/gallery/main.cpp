@@ -2,6 +2,7 @@
 // language and screen shape asked for, so that people can look at them side by side.
 
 #include "Journey.h"
+#include "WaveRun.h"
 #include "sheets/infoButtons.h"
 #include "sheets/infoStar.h"
 
@@ -218,8 +219,8 @@ public:
         shot("special-move", 400);
         require(journey_.waitUntil([&] { return journey_.overlay().empty(); }, 15000), "the special move stayed");
 
-        // Played on until the star goes down, touching the first planet that comes by and photographing whatever
-        // else comes over the run: the boss, the bonus wave.
+        // Played on until the star goes down, the special waves included, touching the first planet that comes by
+        // and photographing whatever else comes over the run: the bosses, the bonus wave.
         const auto planet = [&] { return journey_.findFrame("aniStar", vorlan::infoStar::UNTOUCHABLE.number); };
         bool isPlanetTouched = false;
         for (int turn = 0; turn < 40; ++turn) {
@@ -230,11 +231,15 @@ public:
                 require(journey_.waitForOverlay("Untouchable", 2000), "no planet hit");
                 shot("planet-hit", 500);
                 isPlanetTouched = true;
+                require(journey_.waitUntil([&] { return journey_.overlay() != "Untouchable"; }, 10000),
+                        "the planet hit stayed");
                 overlay = journey_.overlay();
             }
             if (overlay == "Continue" || overlay == "GamePlayResults" || stop.isOver) break;
             if (overlay.empty()) continue;
             shot(overlay == "Challenge" ? "boss" : overlay == "Bonus" ? "bonus-wave" : overlay);
+            // The special waves are played, so that the run goes on to where the planets come.
+            if (overlay == "Challenge" || overlay == "Bonus") vorlan::test::playWave(journey_, STEADY, RUN_MOST_MS);
             require(journey_.waitUntil([&] { return journey_.overlay() != overlay; }, RUN_MOST_MS),
                     overlay + " stayed");
             if (journey_.overlay() == "Continue") break;
