@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -167,6 +168,58 @@ TEST_F(GlCanvas, BatchesConsecutiveQuadsThatShareEverything) {
         for (const auto& quad : quads) canvas().draw(quad);
         canvas().end();
         EXPECT_EQ(canvas().drawCalls(), drawCalls) << name;
+    }
+}
+
+TEST_F(GlCanvas, DrawsNothingOfWhatAnOpaqueQuadOverTheWholeFrameHides) {
+    const auto red = solidTexture(canvas(), 1, 1, {255, 0, 0, 255});
+    auto textured = [&](double x, double y, Color color) {
+        auto quad = rect(x, y, 10, 10, color, Fill::TEXTURE);
+        quad.texture = red.get();
+        return quad;
+    };
+    const RadialGradient opaque{.inner = BLACK, .outer = BLACK};
+    const RadialGradient clearCentre{.inner = {0, 0, 0, 0}, .outer = BLACK};
+    auto gradient = [&](const RadialGradient& shape) {
+        auto quad = rect(-10, -10, WIDTH + 20, HEIGHT + 20, WHITE, Fill::GRADIENT);
+        quad.gradient = &shape;
+        return quad;
+    };
+    auto ring = rect(-200, -200, WIDTH + 400, HEIGHT + 400, BLACK, Fill::ELLIPSE);
+    ring.ringInner = 0.5;
+    auto turned = [](DrawQuad quad, double degrees) {
+        const double radians = degrees * 3.14159265358979 / 180;
+        for (auto& corner : quad.corners) {
+            const Point from{corner.x - WIDTH / 2.0, corner.y - HEIGHT / 2.0};
+            corner = {WIDTH / 2.0 + from.x * std::cos(radians) - from.y * std::sin(radians),
+                      HEIGHT / 2.0 + from.x * std::sin(radians) + from.y * std::cos(radians)};
+        }
+        return quad;
+    };
+    struct Case {
+        const char* name;
+        DrawQuad over;
+        bool hides;
+    };
+    for (const auto& [name, over, hides] : {
+             Case{"the frame exactly", rect(0, 0, WIDTH, HEIGHT, BLACK), true},
+             Case{"an opaque gradient beyond it", gradient(opaque), true},
+             Case{"a large quad turned", turned(rect(-100, -100, WIDTH + 200, HEIGHT + 200, BLACK), 30), true},
+             Case{"the frame turned a little", turned(rect(0, 0, WIDTH, HEIGHT, BLACK), 2), false},
+             Case{"short of one edge", rect(0, 0, WIDTH - 1, HEIGHT, BLACK), false},
+             Case{"nearly opaque", rect(0, 0, WIDTH, HEIGHT, {0, 0, 0, 0.99}), false},
+             Case{"a gradient with a clear centre", gradient(clearCentre), false},
+             Case{"a ring", ring, false},
+             Case{"a point", rect(30, 30, 0, 0, BLACK), false},
+         }) {
+        canvas().begin(BLACK);
+        canvas().draw(textured(10, 10, WHITE));
+        canvas().draw(over);
+        canvas().draw(textured(55, 35, {1, 1, 1, 0.5}));
+        canvas().end();
+        // What lies under goes out in a draw call of its own unless it was left out.
+        EXPECT_EQ(canvas().drawCalls(), hides ? 2 : 3) << name;
+        EXPECT_TRUE(near(at(60, 40), {128, 0, 0, 255})) << name << ": what lies over it still blends";
     }
 }
 

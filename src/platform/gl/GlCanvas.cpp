@@ -49,6 +49,26 @@ bool GlCanvas::outside(const DrawQuad& quad) const {
     return right <= 0 || bottom <= 0 || left >= width_ || top >= height_;
 }
 
+bool GlCanvas::hidesTheFrame(const DrawQuad& quad) const {
+    if (quad.mask || quad.color.a < 1) return false;
+    if (quad.fill == Fill::GRADIENT && (quad.gradient->inner.a < 1 || quad.gradient->outer.a < 1)) return false;
+    if (quad.fill != Fill::SOLID && quad.fill != Fill::GRADIENT) return false;
+    // Every corner of the frame lies inside the quad: on the inner side of each edge, or on the edge.
+    const auto& c = quad.corners;
+    double turning = 0;
+    for (std::size_t i = 0; i < 4; ++i) turning += c[i].x * c[(i + 1) % 4].y - c[(i + 1) % 4].x * c[i].y;
+    if (turning == 0) return false;
+    for (const Point at :
+         {Point{0, 0}, Point{double(width_), 0}, Point{double(width_), double(height_)}, Point{0, double(height_)}}) {
+        for (std::size_t edge = 0; edge < 4; ++edge) {
+            const Point& from = c[edge];
+            const Point& to = c[(edge + 1) % 4];
+            if (((to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x)) * turning < 0) return false;
+        }
+    }
+    return true;
+}
+
 GlCanvas::GlCanvas(int width, int height, std::function<void()> show, std::function<bool()> isOnScreen)
     : width_(width), height_(height), show_(std::move(show)), isOnScreen_(std::move(isOnScreen)) {
     GLint largest = 0;
@@ -131,19 +151,28 @@ void GlCanvas::buildPrograms() {
 
 // A driver finishes compiling a shader when it first draws with it, which would stall the first frame that does.
 // A software driver compiles one for each kind of target, so they are warmed on the target the frames will use.
+// Only the fills of every screen are warmed before the first frame; the others warm one a frame after it, as the
+// frame begins, long before a screen draws with them.
 void GlCanvas::warmUp() {
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
-    const TextureRef blank = createTexture(1, 1, white);
+    blank_ = createTexture(1, 1, white);
+    for (int program = 0; program < int(programs_.size()); ++program) coldPrograms_.push_back(program);
     begin({0, 0, 0, 0});
-    for (int program = 0; program < int(programs_.size()); ++program) {
-        batch_ = Batch{.program = program, .texture = textureId(blank.get()), .mask = textureId(blank.get())};
-        for (int corner = 0; corner < 4; ++corner) vertices_.push_back({float(corner % 2), float(corner / 2)});
-        flush();
-    }
+    for (const Fill fill : {Fill::SOLID, Fill::TEXTURE}) warm(int(fill) * 2);
     glFinish();
     finished_ = false;
     keptVertices_.clear();
     keptBatches_.clear();
+}
+
+void GlCanvas::warm(int program) {
+    // A transparent quad leaves the target as it was.
+    const Batch drawing = batch_;
+    batch_ = Batch{.program = program, .texture = textureId(blank_.get()), .mask = textureId(blank_.get())};
+    std::array<Vertex, 4> corners{};
+    for (int corner = 0; corner < 4; ++corner) corners[std::size_t(corner)] = {float(corner % 2), float(corner / 2)};
+    drawVertices(corners.data(), corners.size());
+    batch_ = drawing;
 }
 
 TextureRef GlCanvas::loadImage(const std::filesystem::path& file) {
@@ -174,6 +203,7 @@ void GlCanvas::begin(Color background) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!coldPrograms_.empty()) warm(coldPrograms_.front());
     const auto clear = premultiplied(background);
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -210,6 +240,12 @@ void GlCanvas::draw(const DrawQuad& quad) {
                               float(gradient.outerRadius), float(gradient.aspect)};
     }
     if (quad.fill == Fill::ELLIPSE) next.ringInner = unit(quad.ringInner);
+    // A software driver pays for every pixel it fills and more for each it blends: what an opaque quad over the
+    // whole frame hides is not drawn, and the quad itself is not blended.
+    if (hidesTheFrame(quad)) {
+        next.isOpaque = true;
+        if (drawCalls_ == 0) vertices_.clear();
+    }
 
     if (!vertices_.empty() && (!(next == batch_) || vertices_.size() == MAX_QUADS * 4)) flush();
     batch_ = next;
@@ -221,6 +257,10 @@ void GlCanvas::draw(const DrawQuad& quad) {
 }
 
 void GlCanvas::bindBatch() {
+    if (batch_.isOpaque)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
     programs_[std::size_t(batch_.program)]->use();
     const Uniforms& uniform = uniforms_[std::size_t(batch_.program)];
     glActiveTexture(GL_TEXTURE0 + MASK_UNIT);
@@ -252,6 +292,7 @@ void GlCanvas::bindBatch() {
 }
 
 void GlCanvas::drawVertices(const Vertex* vertices, std::size_t count) {
+    std::erase(coldPrograms_, batch_.program);
     bindBatch();
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(count * sizeof(Vertex)), vertices);
     glDrawElements(GL_TRIANGLES, GLsizei(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);

@@ -20,9 +20,10 @@ namespace vorlan {
 /// context to be current for its whole life, and lives as long as the window that made it.
 class GlCanvas final : public Canvas {
 public:
-    /// Compiles and warms up every shader. `show` runs after each frame is finished. `isOnScreen`, asked as each
-    /// frame begins, says whether the bound default framebuffer has the frame's size and is shown as it is; none
-    /// means never. Throws std::runtime_error when the driver cannot make the picture or the shaders.
+    /// Compiles every shader and warms up those of the first frame. `show` runs after each frame is finished.
+    /// `isOnScreen`, asked as each frame begins, says whether the bound default framebuffer has the frame's size and is
+    /// shown as it is; none means never. Throws std::runtime_error when the driver cannot make the picture or the
+    /// shaders.
     GlCanvas(int width, int height, std::function<void()> show, std::function<bool()> isOnScreen = {});
     ~GlCanvas() override;
     GlCanvas(const GlCanvas&) = delete;
@@ -62,6 +63,7 @@ private:
         std::array<float, 8> gradientColors{};
         std::array<float, 5> gradientShape{};
         float ringInner = 0;
+        bool isOpaque = false;  ///< Covers the frame and shows nothing of what lies under it.
 
         friend bool operator==(const Batch&, const Batch&) = default;
     };
@@ -82,8 +84,12 @@ private:
 
     /// Whether the quad lies wholly off the frame, so that drawing it would cost a batch and show nothing.
     bool outside(const DrawQuad& quad) const;
+    /// Whether the quad covers the whole frame with no transparency, so that nothing drawn before it shows.
+    bool hidesTheFrame(const DrawQuad& quad) const;
     void buildPrograms();
     void warmUp();
+    /// Draws with a program that has not drawn yet, so that the driver finishes compiling it now.
+    void warm(int program);
     void flush();
     void bindBatch();
     void drawVertices(const Vertex* vertices, std::size_t count);
@@ -104,6 +110,8 @@ private:
     std::vector<Uniforms> uniforms_;                    ///< Of each program.
     std::unique_ptr<GlProgram> presentProgram_;
     std::vector<Vertex> vertices_;
+    std::vector<int> coldPrograms_;  ///< Not yet drawn with on this canvas's target.
+    TextureRef blank_;               ///< What a cold program is warmed with.
     Batch batch_;
     bool drawsOnScreen_ = false;
     bool isRedrawn_ = false;
