@@ -7,6 +7,7 @@
 #include "platform/net/CurlHttp.h"
 #include "platform/storage/SqliteStorage.h"
 #include "platform/system/DesktopOutside.h"
+#include "platform/system/LargeBuffers.h"
 #include "platform/system/SystemCalendar.h"
 #include "platform/text/MakeTextRasterizer.h"
 #include "platform/window/OpenWindow.h"
@@ -77,6 +78,7 @@ int play(const vorlan::Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vorlan::keepLargeBuffersOffTheHeap();
     CLI::App cli("Vorlan: defend a star against stones, ice, meteors and spaceships.", "vorlan");
     vorlan::Settings settings;
     std::string size;
