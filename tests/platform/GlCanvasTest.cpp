@@ -257,21 +257,27 @@ TEST_F(GlCanvas, CapturesTheFrameTopDownAsPng) {
     EXPECT_FALSE(canvas().capture(folder / "no folder" / "frame.png"));
 }
 
-TEST_F(GlCanvas, LoadsPicturesPremultiplied) {
+TEST_F(GlCanvas, LoadsPicturesPremultipliedWhetherReadAheadOrNot) {
     TempDir folder;
     Image half{2, 2, {}};
     for (int i = 0; i < 4; ++i) half.rgba.insert(half.rgba.end(), {255, 255, 255, 128});
     ASSERT_TRUE(writePng(folder / "half.png", half));
-    const auto texture = canvas().loadImage(folder / "half.png");
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->width(), 2);
-    auto quad = rect(0, 0, WIDTH, HEIGHT, WHITE, Fill::TEXTURE);
-    quad.texture = texture.get();
-    canvas().begin(BLACK);
-    canvas().draw(quad);
-    canvas().end();
-    EXPECT_TRUE(near(at(60, 40), {128, 128, 128, 255})) << "half-transparent white over black";
-    EXPECT_FALSE(canvas().loadImage(folder / "missing.png"));
+    for (const bool isReadAhead : {false, true}) {
+        if (isReadAhead) {
+            canvas().readAhead(folder / "half.png");
+            canvas().readAhead(folder / "missing.png");
+        }
+        const auto texture = canvas().loadImage(folder / "half.png");
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->width(), 2);
+        auto quad = rect(0, 0, WIDTH, HEIGHT, WHITE, Fill::TEXTURE);
+        quad.texture = texture.get();
+        canvas().begin(BLACK);
+        canvas().draw(quad);
+        canvas().end();
+        EXPECT_TRUE(near(at(60, 40), {128, 128, 128, 255})) << "half-transparent white over black";
+        EXPECT_FALSE(canvas().loadImage(folder / "missing.png"));
+    }
 }
 
 TEST_F(GlCanvas, LoadsPhotographsAndRefusesWhatIsNoPicture) {

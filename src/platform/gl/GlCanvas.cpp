@@ -112,12 +112,11 @@ GlCanvas::GlCanvas(int width, int height, std::function<void()> show, std::funct
     glBufferData(GL_ARRAY_BUFFER, sizeof(wholeSurface), wholeSurface.data(), GL_STATIC_DRAW);
     vertices_.reserve(MAX_QUADS * 4);
 
-    buildPrograms();
     warmUp();
 }
 
 GlCanvas::~GlCanvas() {
-    programs_.clear();
+    for (auto& built : programs_) built.reset();
     presentProgram_.reset();
     glDeleteBuffers(1, &presentBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
@@ -127,36 +126,43 @@ GlCanvas::~GlCanvas() {
     life_->alive = false;
 }
 
-void GlCanvas::buildPrograms() {
-    for (std::size_t fill = 0; fill < TBL_FILL_SOURCES.size(); ++fill) {
-        for (const bool masked : {false, true}) {
-            const std::string fragment = std::string(masked ? "#define MASK\n" : "") +
-                                         std::string(FillShaders::FRAGMENT_HEAD) + std::string(TBL_FILL_SOURCES[fill]);
-            auto& program = *programs_.emplace_back(std::make_unique<GlProgram>(
-                std::string(TBL_FILL_NAMES[fill]) + (masked ? " masked" : ""), FillShaders::VERTEX, fragment));
-            program.use();
-            glUniform1i(program.uniform("uTexture"), TEXTURE_UNIT);
-            glUniform1i(program.uniform("uMask"), MASK_UNIT);
-            glUniform2f(program.uniform("uScreen"), float(width_), float(height_));
-            uniforms_.push_back({program.uniform("uScreenToMask"), program.uniform("uMonotone"),
-                                 program.uniform("uInner"), program.uniform("uOuter"), program.uniform("uCentre"),
-                                 program.uniform("uRadii"), program.uniform("uAspect"), program.uniform("uRingInner")});
-        }
-    }
+GlProgram& GlCanvas::program(int index) {
+    auto& built = programs_[std::size_t(index)];
+    if (built) return *built;
+    const auto fill = std::size_t(index / 2);
+    const bool masked = index % 2 == 1;
+    const std::string fragment = std::string(masked ? "#define MASK\n" : "") + std::string(FillShaders::FRAGMENT_HEAD) +
+                                 std::string(TBL_FILL_SOURCES[fill]);
+    built = std::make_unique<GlProgram>(std::string(TBL_FILL_NAMES[fill]) + (masked ? " masked" : ""),
+                                        FillShaders::VERTEX, fragment);
+    built->use();
+    glUniform1i(built->uniform("uTexture"), TEXTURE_UNIT);
+    glUniform1i(built->uniform("uMask"), MASK_UNIT);
+    glUniform2f(built->uniform("uScreen"), float(width_), float(height_));
+    uniforms_[std::size_t(index)] = {built->uniform("uScreenToMask"), built->uniform("uMonotone"),
+                                     built->uniform("uInner"),        built->uniform("uOuter"),
+                                     built->uniform("uCentre"),       built->uniform("uRadii"),
+                                     built->uniform("uAspect"),       built->uniform("uRingInner")};
+    return *built;
+}
+
+GlProgram& GlCanvas::presentProgram() {
+    if (presentProgram_) return *presentProgram_;
     presentProgram_ =
         std::make_unique<GlProgram>("present", FillShaders::PRESENT_VERTEX, FillShaders::PRESENT_FRAGMENT);
     presentProgram_->use();
     glUniform1i(presentProgram_->uniform("uTexture"), TEXTURE_UNIT);
+    return *presentProgram_;
 }
 
 // A driver finishes compiling a shader when it first draws with it, which would stall the first frame that does.
 // A software driver compiles one for each kind of target, so they are warmed on the target the frames will use.
-// Only the fills of every screen are warmed before the first frame; the others warm one a frame after it, as the
+// Only the fills of every screen are made and warmed before the first frame; the others follow one a frame, as the
 // frame begins, long before a screen draws with them.
 void GlCanvas::warmUp() {
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     blank_ = createTexture(1, 1, white);
-    for (int program = 0; program < int(programs_.size()); ++program) coldPrograms_.push_back(program);
+    for (int program = 0; program < PROGRAMS; ++program) coldPrograms_.push_back(program);
     begin({0, 0, 0, 0});
     for (const Fill fill : {Fill::SOLID, Fill::TEXTURE}) warm(int(fill) * 2);
     glFinish();
@@ -175,10 +181,34 @@ void GlCanvas::warm(int program) {
     batch_ = drawing;
 }
 
-TextureRef GlCanvas::loadImage(const std::filesystem::path& file) {
+namespace {
+
+std::optional<Image> readPremultiplied(const std::filesystem::path& file) {
     auto image = readImage(file);
+    if (image) premultiply(image->rgba);
+    return image;
+}
+
+}  // namespace
+
+void GlCanvas::readAhead(const std::filesystem::path& file) {
+    for (const auto& [reading, image] : readingAhead_) {
+        if (reading == file) return;
+    }
+    readingAhead_.emplace_back(file, std::async(std::launch::async, readPremultiplied, file));
+}
+
+TextureRef GlCanvas::loadImage(const std::filesystem::path& file) {
+    std::optional<Image> image;
+    const auto ahead = std::find_if(readingAhead_.begin(), readingAhead_.end(),
+                                    [&file](const auto& reading) { return reading.first == file; });
+    if (ahead != readingAhead_.end()) {
+        image = ahead->second.get();
+        readingAhead_.erase(ahead);
+    } else {
+        image = readPremultiplied(file);
+    }
     if (!image) return nullptr;
-    premultiply(image->rgba);
     return createTexture(image->width, image->height, image->rgba);
 }
 
@@ -261,7 +291,7 @@ void GlCanvas::bindBatch() {
         glDisable(GL_BLEND);
     else
         glEnable(GL_BLEND);
-    programs_[std::size_t(batch_.program)]->use();
+    program(batch_.program).use();
     const Uniforms& uniform = uniforms_[std::size_t(batch_.program)];
     glActiveTexture(GL_TEXTURE0 + MASK_UNIT);
     glBindTexture(GL_TEXTURE_2D, batch_.mask);
@@ -343,7 +373,7 @@ void GlCanvas::present(int surfaceWidth, int surfaceHeight) {
     glClear(GL_COLOR_BUFFER_BIT);
     const Letterbox box = Letterbox::fit(width_, height_, surfaceWidth, surfaceHeight);
     glViewport(box.x, surfaceHeight - box.y - box.height, box.width, box.height);
-    presentProgram_->use();
+    presentProgram().use();
     glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
     glBindTexture(GL_TEXTURE_2D, frameTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, presentBuffer_);
