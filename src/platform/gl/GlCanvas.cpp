@@ -270,12 +270,9 @@ void GlCanvas::draw(const DrawQuad& quad) {
                               float(gradient.outerRadius), float(gradient.aspect)};
     }
     if (quad.fill == Fill::ELLIPSE) next.ringInner = unit(quad.ringInner);
-    // A software driver pays for every pixel it fills and more for each it blends: what an opaque quad over the
-    // whole frame hides is not drawn, and the quad itself is not blended.
-    if (hidesTheFrame(quad)) {
-        next.isOpaque = true;
-        if (drawCalls_ == 0) vertices_.clear();
-    }
+    // A software driver pays for every pixel it fills: what an opaque quad over the whole frame hides is not drawn.
+    // The quad is still blended, as a shader without blending would be one more for the driver to compile.
+    if (drawCalls_ == 0 && hidesTheFrame(quad)) vertices_.clear();
 
     if (!vertices_.empty() && (!(next == batch_) || vertices_.size() == MAX_QUADS * 4)) flush();
     batch_ = next;
@@ -287,10 +284,6 @@ void GlCanvas::draw(const DrawQuad& quad) {
 }
 
 void GlCanvas::bindBatch() {
-    if (batch_.isOpaque)
-        glDisable(GL_BLEND);
-    else
-        glEnable(GL_BLEND);
     program(batch_.program).use();
     const Uniforms& uniform = uniforms_[std::size_t(batch_.program)];
     glActiveTexture(GL_TEXTURE0 + MASK_UNIT);

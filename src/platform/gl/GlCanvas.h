@@ -68,7 +68,6 @@ private:
         std::array<float, 8> gradientColors{};
         std::array<float, 5> gradientShape{};
         float ringInner = 0;
-        bool isOpaque = false;  ///< Covers the frame and shows nothing of what lies under it.
 
         friend bool operator==(const Batch&, const Batch&) = default;
     };
