@@ -8,6 +8,7 @@
 
 #include "engine/devices/Resources.h"
 #include "engine/display/Canvas.h"
+#include "platform/system/LargeBuffers.h"
 #include "platform/window/OpenWindow.h"
 #include "vorlan/business/AI.h"
 #include "vorlan/business/Status.h"
@@ -418,6 +419,8 @@ int underXServer(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's own start-up setting: the bench measures the memory of the game as it ships.
+    keepLargeBuffersOffTheHeap();
     CLI::App cli(
         "vorlan-bench: measures the game's start, memory, frames, its cost while away, and the sprite "
         "workload. Runs under its own X server when there is no display.",

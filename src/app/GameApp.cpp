@@ -8,6 +8,7 @@
 #include "engine/display/Canvas.h"
 #include "vorlan/business/Constants.h"
 #include "vorlan/controller/scenes/SceneList.h"
+#include "vorlan/controller/scenes/boot/Logo.h"
 
 #include <iostream>
 
@@ -37,6 +38,8 @@ GameApp::GameApp(const AppDevices& devices, const Settings& settings)
     }
     Canvas& canvas = devices.window.canvas();
     engine_.resize(canvas.width(), canvas.height());
+    // The first picture of the game is read while the game is wired.
+    engine_.sheets().readAhead(logo::SHEET, canvas);
     game_ =
         std::make_unique<Game>(GameDevices{engine_, devices.calendar, devices.audio, http(), boxes_, devices.outside,
                                            devices.locale, devices.sounds, &ads_, &devices.window.canvas()},

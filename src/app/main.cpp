@@ -7,6 +7,7 @@
 #include "platform/net/CurlHttp.h"
 #include "platform/storage/SqliteStorage.h"
 #include "platform/system/DesktopOutside.h"
+#include "platform/system/LargeBuffers.h"
 #include "platform/system/SystemCalendar.h"
 #include "platform/text/MakeTextRasterizer.h"
 #include "platform/window/OpenWindow.h"
@@ -17,7 +18,9 @@
 #include <CLI/Formatter.hpp>
 
 #include <chrono>
+#include <future>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -29,11 +32,17 @@ int play(const vorlan::Settings& settings) {
             fmt::format("no resources in {}; build them with ./run or install the game again", share.string()));
     }
     const Resources resources({share});
+    // The type and the loudspeaker need nothing of the window and take a while to open: they open beside it. What
+    // the loudspeaker has to say waits for the window, so that a game without one says only that.
+    auto textsAhead = std::async(std::launch::async, makeTextRasterizer);
+    std::ostringstream audioLog;
+    auto audioAhead = std::async(std::launch::async, [&audioLog] { return OpenAlAudio::open(audioLog); });
     auto window = openWindow({.size = {settings.width, settings.height},
                               .fullscreen = settings.fullscreen,
                               .iconPng = share / "images" / "icon.png"});
-    auto texts = makeTextRasterizer();
-    auto audio = OpenAlAudio::open(std::cerr);
+    auto texts = textsAhead.get();
+    auto audio = audioAhead.get();
+    std::cerr << audioLog.str();
     CurlHttp http(settings.rankingCa);
     SqliteStorage storage(settings.dataDir, [](const std::string& line) { std::cerr << "vorlan: " << line << '\n'; });
     const SystemCalendar calendar;
@@ -79,6 +88,7 @@ int play(const vorlan::Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vorlan::keepLargeBuffersOffTheHeap();
     CLI::App cli("Vorlan: defend a star against stones, ice, meteors and spaceships.", "vorlan");
     vorlan::Settings settings;
     std::string size;

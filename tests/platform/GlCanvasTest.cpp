@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -170,6 +171,58 @@ TEST_F(GlCanvas, BatchesConsecutiveQuadsThatShareEverything) {
     }
 }
 
+TEST_F(GlCanvas, DrawsNothingOfWhatAnOpaqueQuadOverTheWholeFrameHides) {
+    const auto red = solidTexture(canvas(), 1, 1, {255, 0, 0, 255});
+    auto textured = [&](double x, double y, Color color) {
+        auto quad = rect(x, y, 10, 10, color, Fill::TEXTURE);
+        quad.texture = red.get();
+        return quad;
+    };
+    const RadialGradient opaque{.inner = BLACK, .outer = BLACK};
+    const RadialGradient clearCentre{.inner = {0, 0, 0, 0}, .outer = BLACK};
+    auto gradient = [&](const RadialGradient& shape) {
+        auto quad = rect(-10, -10, WIDTH + 20, HEIGHT + 20, WHITE, Fill::GRADIENT);
+        quad.gradient = &shape;
+        return quad;
+    };
+    auto ring = rect(-200, -200, WIDTH + 400, HEIGHT + 400, BLACK, Fill::ELLIPSE);
+    ring.ringInner = 0.5;
+    auto turned = [](DrawQuad quad, double degrees) {
+        const double radians = degrees * 3.14159265358979 / 180;
+        for (auto& corner : quad.corners) {
+            const Point from{corner.x - WIDTH / 2.0, corner.y - HEIGHT / 2.0};
+            corner = {WIDTH / 2.0 + from.x * std::cos(radians) - from.y * std::sin(radians),
+                      HEIGHT / 2.0 + from.x * std::sin(radians) + from.y * std::cos(radians)};
+        }
+        return quad;
+    };
+    struct Case {
+        const char* name;
+        DrawQuad over;
+        bool hides;
+    };
+    for (const auto& [name, over, hides] : {
+             Case{"the frame exactly", rect(0, 0, WIDTH, HEIGHT, BLACK), true},
+             Case{"an opaque gradient beyond it", gradient(opaque), true},
+             Case{"a large quad turned", turned(rect(-100, -100, WIDTH + 200, HEIGHT + 200, BLACK), 30), true},
+             Case{"the frame turned a little", turned(rect(0, 0, WIDTH, HEIGHT, BLACK), 2), false},
+             Case{"short of one edge", rect(0, 0, WIDTH - 1, HEIGHT, BLACK), false},
+             Case{"nearly opaque", rect(0, 0, WIDTH, HEIGHT, {0, 0, 0, 0.99}), false},
+             Case{"a gradient with a clear centre", gradient(clearCentre), false},
+             Case{"a ring", ring, false},
+             Case{"a point", rect(30, 30, 0, 0, BLACK), false},
+         }) {
+        canvas().begin(BLACK);
+        canvas().draw(textured(10, 10, WHITE));
+        canvas().draw(over);
+        canvas().draw(textured(55, 35, {1, 1, 1, 0.5}));
+        canvas().end();
+        // What lies under goes out in a draw call of its own unless it was left out.
+        EXPECT_EQ(canvas().drawCalls(), hides ? 2 : 3) << name;
+        EXPECT_TRUE(near(at(60, 40), {128, 0, 0, 255})) << name << ": what lies over it still blends";
+    }
+}
+
 TEST_F(GlCanvas, KeepsDrawingPastOneBufferOfQuads) {
     canvas().begin(BLACK);
     for (int i = 0; i < 5000; ++i) canvas().draw(rect(i % WIDTH, 0, 1, HEIGHT, WHITE));
@@ -204,21 +257,27 @@ TEST_F(GlCanvas, CapturesTheFrameTopDownAsPng) {
     EXPECT_FALSE(canvas().capture(folder / "no folder" / "frame.png"));
 }
 
-TEST_F(GlCanvas, LoadsPicturesPremultiplied) {
+TEST_F(GlCanvas, LoadsPicturesPremultipliedWhetherReadAheadOrNot) {
     TempDir folder;
     Image half{2, 2, {}};
     for (int i = 0; i < 4; ++i) half.rgba.insert(half.rgba.end(), {255, 255, 255, 128});
     ASSERT_TRUE(writePng(folder / "half.png", half));
-    const auto texture = canvas().loadImage(folder / "half.png");
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->width(), 2);
-    auto quad = rect(0, 0, WIDTH, HEIGHT, WHITE, Fill::TEXTURE);
-    quad.texture = texture.get();
-    canvas().begin(BLACK);
-    canvas().draw(quad);
-    canvas().end();
-    EXPECT_TRUE(near(at(60, 40), {128, 128, 128, 255})) << "half-transparent white over black";
-    EXPECT_FALSE(canvas().loadImage(folder / "missing.png"));
+    for (const bool isReadAhead : {false, true}) {
+        if (isReadAhead) {
+            canvas().readAhead(folder / "half.png");
+            canvas().readAhead(folder / "missing.png");
+        }
+        const auto texture = canvas().loadImage(folder / "half.png");
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->width(), 2);
+        auto quad = rect(0, 0, WIDTH, HEIGHT, WHITE, Fill::TEXTURE);
+        quad.texture = texture.get();
+        canvas().begin(BLACK);
+        canvas().draw(quad);
+        canvas().end();
+        EXPECT_TRUE(near(at(60, 40), {128, 128, 128, 255})) << "half-transparent white over black";
+        EXPECT_FALSE(canvas().loadImage(folder / "missing.png"));
+    }
 }
 
 TEST_F(GlCanvas, LoadsPhotographsAndRefusesWhatIsNoPicture) {

@@ -82,6 +82,9 @@ public:
 
     /// A picture file (PNG or JPEG), or nothing when it cannot be read. Pixels are premultiplied on upload.
     virtual TextureRef loadImage(const std::filesystem::path& file) = 0;
+    /// Starts reading a picture file that `loadImage` will soon be asked for, beside the game, so that loading it
+    /// then waits less or not at all. A canvas that cannot does nothing.
+    virtual void readAhead(const std::filesystem::path& /*file*/) {}
     /// A picture made in memory: premultiplied RGBA, row by row from the top.
     virtual TextureRef createTexture(int width, int height, std::span<const std::uint8_t> rgba) = 0;
 

@@ -80,6 +80,15 @@ const Texture* SheetCache::texture(const Sheet& sheet, Canvas& canvas) {
     return textures_.emplace(&sheet, std::move(texture)).first->second.get();
 }
 
+void SheetCache::readAhead(const Sheet& sheet, Canvas& canvas) {
+    if (textures_.contains(&sheet)) return;
+    if (const auto file = resources_.find(variantPath(sheet.image))) {
+        canvas.readAhead(*file);
+    } else if (const auto plain = resources_.find(sheet.image)) {
+        canvas.readAhead(*plain);
+    }
+}
+
 TextureRef SheetCache::picture(std::string_view path, Canvas& canvas) {
     if (const auto found = pictures_.find(path); found != pictures_.end()) return found->second;
     TextureRef texture;

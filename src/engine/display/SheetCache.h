@@ -45,6 +45,9 @@ public:
     const FrameRect* frame(Frame frame);
     /// The sheet's picture, loaded now if it is not yet.
     const Texture* texture(const Sheet& sheet, Canvas& canvas);
+    /// Has the canvas read the sheet's picture ahead, when it is not loaded yet: for a picture that will be drawn
+    /// soon, while other work goes on.
+    void readAhead(const Sheet& sheet, Canvas& canvas);
     /// A plain picture by its path, such as a mask.
     TextureRef picture(std::string_view path, Canvas& canvas);
 

@@ -58,6 +58,8 @@ void Text::draw(Canvas& canvas, const Affine& transform, double parentAlpha, con
     if (!texture_ || textureGeneration_ != generation_) {
         texture_ = canvas.createTexture(set.width, set.height, set.rgba);
         textureGeneration_ = generation_;
+        // The card holds the pixels now; a copy here would only hold memory until the text changes.
+        if (texture_) picture_.rgba = {};
     }
     if (!texture_) return;
     const Bounds box = localBounds();

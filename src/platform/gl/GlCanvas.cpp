@@ -49,6 +49,26 @@ bool GlCanvas::outside(const DrawQuad& quad) const {
     return right <= 0 || bottom <= 0 || left >= width_ || top >= height_;
 }
 
+bool GlCanvas::hidesTheFrame(const DrawQuad& quad) const {
+    if (quad.mask || quad.color.a < 1) return false;
+    if (quad.fill == Fill::GRADIENT && (quad.gradient->inner.a < 1 || quad.gradient->outer.a < 1)) return false;
+    if (quad.fill != Fill::SOLID && quad.fill != Fill::GRADIENT) return false;
+    // Every corner of the frame lies inside the quad: on the inner side of each edge, or on the edge.
+    const auto& c = quad.corners;
+    double turning = 0;
+    for (std::size_t i = 0; i < 4; ++i) turning += c[i].x * c[(i + 1) % 4].y - c[(i + 1) % 4].x * c[i].y;
+    if (turning == 0) return false;
+    for (const Point at :
+         {Point{0, 0}, Point{double(width_), 0}, Point{double(width_), double(height_)}, Point{0, double(height_)}}) {
+        for (std::size_t edge = 0; edge < 4; ++edge) {
+            const Point& from = c[edge];
+            const Point& to = c[(edge + 1) % 4];
+            if (((to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x)) * turning < 0) return false;
+        }
+    }
+    return true;
+}
+
 GlCanvas::GlCanvas(int width, int height, std::function<void()> show, std::function<bool()> isOnScreen)
     : width_(width), height_(height), show_(std::move(show)), isOnScreen_(std::move(isOnScreen)) {
     GLint largest = 0;
@@ -92,12 +112,11 @@ GlCanvas::GlCanvas(int width, int height, std::function<void()> show, std::funct
     glBufferData(GL_ARRAY_BUFFER, sizeof(wholeSurface), wholeSurface.data(), GL_STATIC_DRAW);
     vertices_.reserve(MAX_QUADS * 4);
 
-    buildPrograms();
     warmUp();
 }
 
 GlCanvas::~GlCanvas() {
-    programs_.clear();
+    for (auto& built : programs_) built.reset();
     presentProgram_.reset();
     glDeleteBuffers(1, &presentBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
@@ -107,49 +126,89 @@ GlCanvas::~GlCanvas() {
     life_->alive = false;
 }
 
-void GlCanvas::buildPrograms() {
-    for (std::size_t fill = 0; fill < TBL_FILL_SOURCES.size(); ++fill) {
-        for (const bool masked : {false, true}) {
-            const std::string fragment = std::string(masked ? "#define MASK\n" : "") +
-                                         std::string(FillShaders::FRAGMENT_HEAD) + std::string(TBL_FILL_SOURCES[fill]);
-            auto& program = *programs_.emplace_back(std::make_unique<GlProgram>(
-                std::string(TBL_FILL_NAMES[fill]) + (masked ? " masked" : ""), FillShaders::VERTEX, fragment));
-            program.use();
-            glUniform1i(program.uniform("uTexture"), TEXTURE_UNIT);
-            glUniform1i(program.uniform("uMask"), MASK_UNIT);
-            glUniform2f(program.uniform("uScreen"), float(width_), float(height_));
-            uniforms_.push_back({program.uniform("uScreenToMask"), program.uniform("uMonotone"),
-                                 program.uniform("uInner"), program.uniform("uOuter"), program.uniform("uCentre"),
-                                 program.uniform("uRadii"), program.uniform("uAspect"), program.uniform("uRingInner")});
-        }
-    }
+GlProgram& GlCanvas::program(int index) {
+    auto& built = programs_[std::size_t(index)];
+    if (built) return *built;
+    const auto fill = std::size_t(index / 2);
+    const bool masked = index % 2 == 1;
+    const std::string fragment = std::string(masked ? "#define MASK\n" : "") + std::string(FillShaders::FRAGMENT_HEAD) +
+                                 std::string(TBL_FILL_SOURCES[fill]);
+    built = std::make_unique<GlProgram>(std::string(TBL_FILL_NAMES[fill]) + (masked ? " masked" : ""),
+                                        FillShaders::VERTEX, fragment);
+    built->use();
+    glUniform1i(built->uniform("uTexture"), TEXTURE_UNIT);
+    glUniform1i(built->uniform("uMask"), MASK_UNIT);
+    glUniform2f(built->uniform("uScreen"), float(width_), float(height_));
+    uniforms_[std::size_t(index)] = {built->uniform("uScreenToMask"), built->uniform("uMonotone"),
+                                     built->uniform("uInner"),        built->uniform("uOuter"),
+                                     built->uniform("uCentre"),       built->uniform("uRadii"),
+                                     built->uniform("uAspect"),       built->uniform("uRingInner")};
+    return *built;
+}
+
+GlProgram& GlCanvas::presentProgram() {
+    if (presentProgram_) return *presentProgram_;
     presentProgram_ =
         std::make_unique<GlProgram>("present", FillShaders::PRESENT_VERTEX, FillShaders::PRESENT_FRAGMENT);
     presentProgram_->use();
     glUniform1i(presentProgram_->uniform("uTexture"), TEXTURE_UNIT);
+    return *presentProgram_;
 }
 
 // A driver finishes compiling a shader when it first draws with it, which would stall the first frame that does.
 // A software driver compiles one for each kind of target, so they are warmed on the target the frames will use.
+// Only the fills of every screen are made and warmed before the first frame; the others follow one a frame, as the
+// frame begins, long before a screen draws with them.
 void GlCanvas::warmUp() {
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
-    const TextureRef blank = createTexture(1, 1, white);
+    blank_ = createTexture(1, 1, white);
+    for (int program = 0; program < PROGRAMS; ++program) coldPrograms_.push_back(program);
     begin({0, 0, 0, 0});
-    for (int program = 0; program < int(programs_.size()); ++program) {
-        batch_ = Batch{.program = program, .texture = textureId(blank.get()), .mask = textureId(blank.get())};
-        for (int corner = 0; corner < 4; ++corner) vertices_.push_back({float(corner % 2), float(corner / 2)});
-        flush();
-    }
+    for (const Fill fill : {Fill::SOLID, Fill::TEXTURE}) warm(int(fill) * 2);
     glFinish();
     finished_ = false;
     keptVertices_.clear();
     keptBatches_.clear();
 }
 
-TextureRef GlCanvas::loadImage(const std::filesystem::path& file) {
+void GlCanvas::warm(int program) {
+    // A transparent quad leaves the target as it was.
+    const Batch drawing = batch_;
+    batch_ = Batch{.program = program, .texture = textureId(blank_.get()), .mask = textureId(blank_.get())};
+    std::array<Vertex, 4> corners{};
+    for (int corner = 0; corner < 4; ++corner) corners[std::size_t(corner)] = {float(corner % 2), float(corner / 2)};
+    drawVertices(corners.data(), corners.size());
+    batch_ = drawing;
+}
+
+namespace {
+
+std::optional<Image> readPremultiplied(const std::filesystem::path& file) {
     auto image = readImage(file);
+    if (image) premultiply(image->rgba);
+    return image;
+}
+
+}  // namespace
+
+void GlCanvas::readAhead(const std::filesystem::path& file) {
+    for (const auto& [reading, image] : readingAhead_) {
+        if (reading == file) return;
+    }
+    readingAhead_.emplace_back(file, std::async(std::launch::async, readPremultiplied, file));
+}
+
+TextureRef GlCanvas::loadImage(const std::filesystem::path& file) {
+    std::optional<Image> image;
+    const auto ahead = std::find_if(readingAhead_.begin(), readingAhead_.end(),
+                                    [&file](const auto& reading) { return reading.first == file; });
+    if (ahead != readingAhead_.end()) {
+        image = ahead->second.get();
+        readingAhead_.erase(ahead);
+    } else {
+        image = readPremultiplied(file);
+    }
     if (!image) return nullptr;
-    premultiply(image->rgba);
     return createTexture(image->width, image->height, image->rgba);
 }
 
@@ -174,6 +233,7 @@ void GlCanvas::begin(Color background) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!coldPrograms_.empty()) warm(coldPrograms_.front());
     const auto clear = premultiplied(background);
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -210,6 +270,9 @@ void GlCanvas::draw(const DrawQuad& quad) {
                               float(gradient.outerRadius), float(gradient.aspect)};
     }
     if (quad.fill == Fill::ELLIPSE) next.ringInner = unit(quad.ringInner);
+    // A software driver pays for every pixel it fills: what an opaque quad over the whole frame hides is not drawn.
+    // The quad is still blended, as a shader without blending would be one more for the driver to compile.
+    if (drawCalls_ == 0 && hidesTheFrame(quad)) vertices_.clear();
 
     if (!vertices_.empty() && (!(next == batch_) || vertices_.size() == MAX_QUADS * 4)) flush();
     batch_ = next;
@@ -221,7 +284,7 @@ void GlCanvas::draw(const DrawQuad& quad) {
 }
 
 void GlCanvas::bindBatch() {
-    programs_[std::size_t(batch_.program)]->use();
+    program(batch_.program).use();
     const Uniforms& uniform = uniforms_[std::size_t(batch_.program)];
     glActiveTexture(GL_TEXTURE0 + MASK_UNIT);
     glBindTexture(GL_TEXTURE_2D, batch_.mask);
@@ -252,6 +315,7 @@ void GlCanvas::bindBatch() {
 }
 
 void GlCanvas::drawVertices(const Vertex* vertices, std::size_t count) {
+    std::erase(coldPrograms_, batch_.program);
     bindBatch();
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(count * sizeof(Vertex)), vertices);
     glDrawElements(GL_TRIANGLES, GLsizei(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -302,7 +366,7 @@ void GlCanvas::present(int surfaceWidth, int surfaceHeight) {
     glClear(GL_COLOR_BUFFER_BIT);
     const Letterbox box = Letterbox::fit(width_, height_, surfaceWidth, surfaceHeight);
     glViewport(box.x, surfaceHeight - box.y - box.height, box.width, box.height);
-    presentProgram_->use();
+    presentProgram().use();
     glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
     glBindTexture(GL_TEXTURE_2D, frameTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, presentBuffer_);

@@ -3,10 +3,13 @@
 #include "engine/display/Canvas.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlTexture.h"
+#include "platform/images/Image.h"
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -20,9 +23,10 @@ namespace vorlan {
 /// context to be current for its whole life, and lives as long as the window that made it.
 class GlCanvas final : public Canvas {
 public:
-    /// Compiles and warms up every shader. `show` runs after each frame is finished. `isOnScreen`, asked as each
-    /// frame begins, says whether the bound default framebuffer has the frame's size and is shown as it is; none
-    /// means never. Throws std::runtime_error when the driver cannot make the picture or the shaders.
+    /// Compiles and warms up the shaders of the first frame; the others follow in the next frames. `show` runs after
+    /// each frame is finished. `isOnScreen`, asked as each frame begins, says whether the bound default framebuffer
+    /// has the frame's size and is shown as it is; none means never. Throws std::runtime_error when the driver
+    /// cannot make the picture or a shader, here or as a frame begins or draws.
     GlCanvas(int width, int height, std::function<void()> show, std::function<bool()> isOnScreen = {});
     ~GlCanvas() override;
     GlCanvas(const GlCanvas&) = delete;
@@ -32,6 +36,8 @@ public:
     int height() const override { return height_; }
 
     TextureRef loadImage(const std::filesystem::path& file) override;
+    /// Reads and premultiplies the picture on a thread of its own.
+    void readAhead(const std::filesystem::path& file) override;
     TextureRef createTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
 
     void begin(Color background) override;
@@ -79,11 +85,18 @@ private:
     };
 
     static constexpr int MAX_QUADS = 2048;
+    static constexpr int PROGRAMS = 8;  ///< Four fills, each with and without a mask.
 
     /// Whether the quad lies wholly off the frame, so that drawing it would cost a batch and show nothing.
     bool outside(const DrawQuad& quad) const;
-    void buildPrograms();
+    /// Whether the quad covers the whole frame with no transparency, so that nothing drawn before it shows.
+    bool hidesTheFrame(const DrawQuad& quad) const;
+    /// The program of that index, made when first asked for.
+    GlProgram& program(int index);
+    GlProgram& presentProgram();
     void warmUp();
+    /// Draws with a program that has not drawn yet, so that the driver finishes compiling it now.
+    void warm(int program);
     void flush();
     void bindBatch();
     void drawVertices(const Vertex* vertices, std::size_t count);
@@ -100,10 +113,14 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     GLuint presentBuffer_ = 0;
-    std::vector<std::unique_ptr<GlProgram>> programs_;  ///< Fill by fill, each without and then with a mask.
-    std::vector<Uniforms> uniforms_;                    ///< Of each program.
+    std::array<std::unique_ptr<GlProgram>, PROGRAMS> programs_;  ///< Fill by fill, each without and then with a mask.
+    std::array<Uniforms, PROGRAMS> uniforms_{};                  ///< Of each program.
     std::unique_ptr<GlProgram> presentProgram_;
     std::vector<Vertex> vertices_;
+    /// Pictures being read ahead, by their files.
+    std::vector<std::pair<std::filesystem::path, std::future<std::optional<Image>>>> readingAhead_;
+    std::vector<int> coldPrograms_;  ///< Not yet drawn with on this canvas's target.
+    TextureRef blank_;               ///< What a cold program is warmed with.
     Batch batch_;
     bool drawsOnScreen_ = false;
     bool isRedrawn_ = false;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace vorlan {
 
@@ -20,10 +21,10 @@ struct HttpLimits {
     std::size_t replyBytes = 1 << 20;
 };
 
-/// Posts forms over HTTP or HTTPS with libcurl's multi interface: `poll` moves every transfer on without waiting and
-/// hands out what has ended. Every request is bounded in time and in the size of its reply, so a slow or hostile
-/// server costs the game nothing but that request. Lives as long as the program; what is in flight when it goes is
-/// dropped without its listener.
+/// Posts forms over HTTP or HTTPS with libcurl's multi interface, opened with the first request: `poll` moves every
+/// transfer on without waiting and hands out what has ended. Every request is bounded in time and in the size of its
+/// reply, so a slow or hostile server costs the game nothing but that request. Lives as long as the program; what is in
+/// flight when it goes is dropped without its listener.
 class CurlHttp final : public Http {
 public:
     /// `caFile`, when given, holds the certificates that a server must be signed by, in place of the system's; it is
@@ -38,7 +39,11 @@ public:
     void waitForAnswers() override;
 
 private:
+    struct Library;
     struct Transfer;
+
+    /// Opens libcurl with the first request; false, and a line said once, when it cannot.
+    bool isOpen();
 
     /// Moves every transfer on and sets aside those that have ended, without delivering them.
     void advance();
@@ -46,9 +51,12 @@ private:
 
     std::filesystem::path caFile_;
     HttpLimits limits_;
-    CURLM* multi_;
+    std::unique_ptr<Library> curl_;
+    CURLM* multi_ = nullptr;
+    bool isMissing_ = false;
     std::list<std::unique_ptr<Transfer>> inFlight_;
     std::list<std::unique_ptr<Transfer>> ended_;
+    std::vector<Listener> refused_;  ///< Posted while libcurl could not be opened.
 };
 
 }  // namespace vorlan

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -54,8 +56,7 @@ std::string sdlError() {
     return SDL_GetError();
 }
 
-void setIcon(SDL_Window* window, const std::filesystem::path& png) {
-    auto image = readImage(png);
+void setIcon(SDL_Window* window, const std::filesystem::path& png, std::optional<Image> image) {
     if (!image) throw std::runtime_error(png.string() + ": cannot read the icon; reinstall the game");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
                                                               image->width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -67,6 +68,9 @@ void setIcon(SDL_Window* window, const std::filesystem::path& png) {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless) {
+    // The icon is read while the window opens.
+    std::future<std::optional<Image>> icon;
+    if (!options.iconPng.empty()) icon = std::async(std::launch::async, readImage, options.iconPng);
     // A headless window before this one in the same program must not make this one headless too.
     if (headless_)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -106,7 +110,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : headless_(options.headless)
     SDL_GL_SetSwapInterval(1);
 
     try {
-        if (!options.iconPng.empty()) setIcon(window_, options.iconPng);
+        if (icon.valid()) setIcon(window_, options.iconPng, icon.get());
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(window_, &width, &height);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vorlan {
 
@@ -12,8 +13,8 @@ namespace vorlan {
 inline constexpr std::string_view DEFAULT_CASH_PASS = "Hm4tR8wQz2Lp6XvN3cJd";
 
 /// The two ciphers of the saved data and the stored values derived from them at start. Deriving a key takes a few
-/// milliseconds, so the game object makes this once, from the settings `score-pass` and `cash-pass`, and every
-/// `Persistence` borrows it.
+/// milliseconds, so the two are derived at once, and the game object makes this once, from the settings `score-pass`
+/// and `cash-pass`, and every `Persistence` borrows it.
 class Ciphers {
 public:
     static constexpr std::int64_t INITIAL_SCORE = 0;
@@ -26,6 +27,8 @@ public:
     const Cipher& cash() const { return cash_; }
 
 private:
+    explicit Ciphers(const std::pair<Cipher, Cipher>& scoreAndCash);
+
     Cipher score_;
     Cipher cash_;
 
