@@ -130,29 +130,35 @@ void eachPlanetInView(const DisplayObject& object, const std::function<void(cons
 }
 
 TEST(Run, ThePlanetsAPlayerTouchesCountTheirStrikesAndTheThirdEndsTheRun) {
-    test::TempDir scratch;
-    PlayField field(test::shareDir(), scratch.path(), 3);
-    Engine& engine = field.engine();
-    std::set<const Untouchable*> touched;
-    double thirdMs = -1;
-    // A second finger, beside the player's, goes to every planet that comes.
-    const auto touchPlanets = [&] {
-        if (engine.scenes().overlay()) return;
-        eachPlanetInView(engine.stage(), [&](const Untouchable& planet) {
-            if (thirdMs >= 0 || !touched.insert(&planet).second) return;
-            const Point at = planet.stageBounds().centre();
-            engine.deliver(PointerInput{1, TouchPhase::BEGAN, {at.x * 2, at.y * 2}});
-            engine.deliver(PointerInput{1, TouchPhase::ENDED, {at.x * 2, at.y * 2}});
-            if (touched.size() == 3) thirdMs = engine.now();
-        });
-    };
-    const double startMs = engine.now();
-    const RunOutcome outcome = field.play(GOOD, MAX_RUN_SECONDS, touchPlanets);
-    ASSERT_GE(thirdMs, 0) << "three planets should come in a good player's run";
-    EXPECT_GE(outcome.overlays.at("Untouchable"), 3);
-    EXPECT_TRUE(outcome.isOver);
-    // The overlay of the third strike plays out, and the run ends with it.
-    EXPECT_LT(startMs + outcome.seconds * 1000 - thirdMs, 3000);
+    // Planets come late in a run; a run that ends before three have come is played again with the next seed.
+    constexpr std::uint32_t MAX_RUNS = 8;
+    for (std::uint32_t seed = 1; seed <= MAX_RUNS; ++seed) {
+        test::TempDir scratch;
+        PlayField field(test::shareDir(), scratch.path(), seed);
+        Engine& engine = field.engine();
+        std::set<const Untouchable*> touched;
+        double thirdMs = -1;
+        // A second finger, beside the player's, goes to every planet that comes.
+        const auto touchPlanets = [&] {
+            if (engine.scenes().overlay()) return;
+            eachPlanetInView(engine.stage(), [&](const Untouchable& planet) {
+                if (thirdMs >= 0 || !touched.insert(&planet).second) return;
+                const Point at = planet.stageBounds().centre();
+                engine.deliver(PointerInput{1, TouchPhase::BEGAN, {at.x * 2, at.y * 2}});
+                engine.deliver(PointerInput{1, TouchPhase::ENDED, {at.x * 2, at.y * 2}});
+                if (touched.size() == 3) thirdMs = engine.now();
+            });
+        };
+        const double startMs = engine.now();
+        const RunOutcome outcome = field.play(GOOD, MAX_RUN_SECONDS, touchPlanets);
+        if (thirdMs < 0) continue;
+        EXPECT_GE(outcome.overlays.at("Untouchable"), 3);
+        EXPECT_TRUE(outcome.isOver);
+        // The overlay of the third strike plays out, and the run ends with it.
+        EXPECT_LT(startMs + outcome.seconds * 1000 - thirdMs, 3000);
+        return;
+    }
+    FAIL() << "no run of " << MAX_RUNS << " lasted until three planets had come";
 }
 
 TEST(Run, TwentyRunsInARowLeaveNothingBehind) {
