@@ -64,10 +64,7 @@ std::optional<ChallengePlayer::Aim> ChallengePlayer::chooseAim() {
     });
     // A tap that might land on the pause button is not made: what lies over it is left to its fate.
     const double margin = PAUSE_CLEARANCE + 3 * tapper_.skill().aimError;
-    const auto isNearPause = [&](Point at) {
-        return pause && at.x >= pause->xMin - margin && at.x <= pause->xMax + margin && at.y >= pause->yMin - margin &&
-               at.y <= pause->yMax + margin;
-    };
+    const auto isNearPause = [&](Point at) { return pause && pause->grown(margin).contains(at); };
     eachShownSprite(arena_, [&](const Sprite& sprite) {
         if (&sprite.sheet() != &infoObstacles::SHEET || !sprite.isShown()) return;
         const Frame frame{&infoObstacles::SHEET, sprite.frame()};

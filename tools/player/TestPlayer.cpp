@@ -67,9 +67,7 @@ TestPlayer::TestPlayer(Engine& engine, Group& obstacles, Group& planets, const D
       lastMs_(engine.now()) {}
 
 bool TestPlayer::isOnPause(Point at) const {
-    const Bounds box = pauseButton_.stageBounds();
-    return at.x >= box.xMin - PAUSE_CLEARANCE && at.x <= box.xMax + PAUSE_CLEARANCE &&
-           at.y >= box.yMin - PAUSE_CLEARANCE && at.y <= box.yMax + PAUSE_CLEARANCE;
+    return pauseButton_.stageBounds().grown(PAUSE_CLEARANCE).contains(at);
 }
 
 void TestPlayer::deliver(int phase, Point at) {
@@ -83,14 +81,11 @@ bool TestPlayer::isNearPlanet(Point from, Point to) const {
         const DisplayObject& planet = planets_.child(i);
         // The smoke of a hit ship shares the planets' layer, but a player sees it is no planet.
         if (!dynamic_cast<const Untouchable*>(&planet) || !planet.isShown() || planet.isRemoved()) continue;
-        const Bounds box = planet.stageBounds();
+        const Bounds box = planet.stageBounds().grown(PLANET_CLEARANCE);
         for (int step = 0; step <= steps; ++step) {
             const double f = double(step) / steps;
             const Point at{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-            if (at.x >= box.xMin - PLANET_CLEARANCE && at.x <= box.xMax + PLANET_CLEARANCE &&
-                at.y >= box.yMin - PLANET_CLEARANCE && at.y <= box.yMax + PLANET_CLEARANCE) {
-                return true;
-            }
+            if (box.contains(at)) return true;
         }
     }
     return false;

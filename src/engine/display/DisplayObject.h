@@ -29,6 +29,8 @@ struct Bounds {
     Point centre() const { return {(xMin + xMax) / 2, (yMin + yMax) / 2}; }
     bool isEmpty() const { return xMax <= xMin || yMax <= yMin; }
     bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+    /// This box with `by` added on every side.
+    Bounds grown(double by) const { return {xMin - by, yMin - by, xMax + by, yMax + by}; }
     /// The box around this one after `transform`.
     Bounds transformed(const Affine& transform) const;
     Bounds unite(const Bounds& other) const;

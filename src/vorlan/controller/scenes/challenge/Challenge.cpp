@@ -49,9 +49,6 @@ constexpr Color INK{0x15 / 255.0, 0x0a / 255.0, 0x24 / 255.0, 0.75};
 constexpr Color CREAM{1, 0.96, 0.86, 0.85};
 constexpr int STREAMS = 15;
 constexpr double MIN_BOSS_STEP = 100;
-/// How far the safe lines stand inside the visible screen, at the top and bottom and at the sides.
-constexpr double SAFE_TOP = 9;
-constexpr double SAFE_SIDE = 6;
 /// How far the ground reaches past the visible screen, so that a shake of the arena shows no edge.
 constexpr double GROUND_MARGIN = 6;
 /// The ground swells by this much and back over one breath, as if the star were drifting into the clouds.
@@ -276,8 +273,9 @@ void Challenge::buildGround() {
     ground_ = &view().add<Sprite>(infoNebulaGround::ground(rules_.palette), 1);
     ground_->x = CENTRE.x;
     ground_->y = screen.BOTTOM;
-    const double up = screen.BOTTOM - (screen.TOP - SAFE_TOP) + GROUND_MARGIN;
-    const double across = (screen.RIGHT + SAFE_SIDE) - CENTRE.x + GROUND_MARGIN;
+    const Bounds visible = game_.engine.stage().visibleArea();
+    const double up = screen.BOTTOM - visible.yMin + GROUND_MARGIN;
+    const double across = visible.xMax - CENTRE.x + GROUND_MARGIN;
     const double scale = std::max(up / (infoNebulaGround::HEIGHT / 2.0), across / (infoNebulaGround::WIDTH / 2.0));
     ground_->xScale = ground_->yScale = scale;
     ground_->alpha = Nebula::GROUND_ALPHA;

@@ -32,6 +32,8 @@ constexpr Color YELLOW{1, 1, 0.2, 1};
 /// The store item whose runs pay double coins.
 constexpr int DOUBLE_COINS = 11;
 constexpr double COINS_ROW_Y = 215;
+/// The least room between the new-best badge's ribbons and the coins row.
+constexpr double BADGE_ABOVE_COINS = 12;
 constexpr double ROW_HALF = 100;
 constexpr double LEADER_FACTOR = 0.18;
 constexpr double MISSION_LINE = 17.5;
@@ -150,7 +152,7 @@ void GamePlayResults::buildTally(Group& view) {
     // It comes to rest clear of the score's right end once the score stands at half size, and its ribbons end
     // above the coins row.
     newBest_->x = scoreText_->x + scoreText_->width() * 0.25 + newBest_->width() / 2 + 150;
-    newBest_->y = std::min(scoreText_->y, COINS_ROW_Y - 12 - newBest_->height() * newBest_->yScale / 2);
+    newBest_->y = std::min(scoreText_->y, COINS_ROW_Y - BADGE_ABOVE_COINS - newBest_->height() * newBest_->yScale / 2);
     newBest_->alpha = 0;
     newBest_->isVisible = isNewBest_;
     if (isNewBest_) {
