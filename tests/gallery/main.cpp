@@ -35,6 +35,7 @@ const std::map<std::string, std::string> SHAPES{
     {"3x2", "960x640"}, {"4x3", "1024x768"}, {"16x9", "1280x720"}, {"20x9", "1600x720"}};
 constexpr double SETTLE_MS = 1500;
 constexpr double RUN_MOST_MS = 180000;
+constexpr double PLANET_MARGIN = 50;
 /// Store goods the second run is given: the continue, one special move, and the assist that starts the run in the
 /// second nebula, so that its jump, that nebula and a boss are seen too.
 constexpr int CONTINUE_ITEM = 8;
@@ -221,7 +222,10 @@ public:
 
         // Played on until the star goes down, the special waves included, touching the first planet that comes by
         // and photographing whatever else comes over the run: the bosses, the bonus wave.
-        const auto planet = [&] { return journey_.findFrame("aniStar", vorlan::infoStar::UNTOUCHABLE.number); };
+        // A planet is touched where a finger can reach it, well inside the screen.
+        const auto planet = [&] {
+            return journey_.findFrameInSight("aniStar", vorlan::infoStar::UNTOUCHABLE.number, PLANET_MARGIN);
+        };
         bool isPlanetTouched = false;
         for (int turn = 0; turn < 40; ++turn) {
             const auto stop = journey_.play(STEADY, 60000, [&] { return !isPlanetTouched && planet().has_value(); });

@@ -10,12 +10,15 @@
 #include <CLI/Config.hpp>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace vorlan::test {
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 60;
+constexpr double PLAY_WIDTH = 480;
+constexpr double PLAY_HEIGHT = 320;
 /// How long a tap waits for what it aims at to come to rest (buttons slide and bounce in), and how often it looks.
 constexpr double SETTLE_MS = 3000;
 constexpr double LOOK_EVERY_MS = 100;
@@ -103,9 +106,15 @@ std::optional<Leaf> Journey::find(const std::string& wanted) {
 }
 
 std::optional<Leaf> Journey::findFrame(const std::string& sheet, int frame) {
+    return findFrameInSight(sheet, frame, -std::numeric_limits<double>::infinity());
+}
+
+std::optional<Leaf> Journey::findFrameInSight(const std::string& sheet, int frame, double margin) {
     const auto all = leaves();
     for (auto leaf = all.rbegin(); leaf != all.rend(); ++leaf) {
-        if (leaf->sheet == sheet && leaf->frame == frame) return *leaf;
+        const bool isInSight =
+            leaf->x > margin && leaf->x < PLAY_WIDTH - margin && leaf->y > margin && leaf->y < PLAY_HEIGHT - margin;
+        if (leaf->sheet == sheet && leaf->frame == frame && isInSight) return *leaf;
     }
     return std::nullopt;
 }

@@ -59,6 +59,9 @@ public:
     /// The topmost visible leaf showing exactly `text`, or with the sprite's frame.
     std::optional<Leaf> find(const std::string& text);
     std::optional<Leaf> findFrame(const std::string& sheet, int frame);
+    /// The topmost visible leaf with the sprite's frame whose centre lies at least `margin` inside the play area,
+    /// where a finger can reach it.
+    std::optional<Leaf> findFrameInSight(const std::string& sheet, int frame, double margin);
     /// The game's own text for a language key, in the language it speaks now.
     std::string text(const std::string& key);
 

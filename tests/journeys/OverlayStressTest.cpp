@@ -70,14 +70,8 @@ void touchPlanet(Journey& journey) {
     playThrough(
         journey, STRONG, 900000, [](const RunStory&) { return false; },
         [&](const RunStory&) { return journey.overlay().empty() && isPlanetInSight(journey); });
-    const std::string sheet = sheetName(infoStar::SHEET);
-    std::optional<Leaf> planet;
-    for (const Leaf& leaf : journey.leaves()) {
-        if (leaf.sheet == sheet && leaf.frame == infoStar::UNTOUCHABLE.number && leaf.x > PLANET_MARGIN &&
-            leaf.x < 480 - PLANET_MARGIN && leaf.y > PLANET_MARGIN && leaf.y < 320 - PLANET_MARGIN) {
-            planet = leaf;
-        }
-    }
+    const auto planet =
+        journey.findFrameInSight(sheetName(infoStar::SHEET), infoStar::UNTOUCHABLE.number, PLANET_MARGIN);
     ASSERT_TRUE(planet) << journey.describe();
     journey.tapAt(planet->x, planet->y, 0);
     ASSERT_TRUE(journey.waitForOverlay("Untouchable", 1000)) << journey.describe();
