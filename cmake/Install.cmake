@@ -37,8 +37,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The linked libraries come from dpkg-shlibdeps. What the programs open by name only, it cannot see: the typefaces,
 # the GL libraries and drivers that SDL and libepoxy load (GLX on X11, EGL elsewhere), libcurl, which the game opens
-# with its first request, and the certificates that the ranking's TLS checks against. The pictures are compressed already, so gzip packs them nearly as small as xz, and six
-# times faster.
+# with its first request, and the certificates that the ranking's TLS checks against. The pictures are compressed
+# already, so gzip packs them nearly as small as xz, and six times faster.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-play, fonts-mplus, fonts-wqy-microhei, fonts-noto-core, libgl1, libglx-mesa0, libegl1, libgles2, \
