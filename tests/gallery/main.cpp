@@ -186,6 +186,25 @@ public:
         journey_.say(fmt::format("box store {} {}", item, record.dump()));
     }
 
+    /// A boss fight with its pause panel, played on to its win screen when the player beats the boss.
+    void aFightInFull() {
+        press(buttons::PAUSE, 0);
+        require(journey_.waitUntil([&] { return journey_.status() == vorlan::STATUS_PAUSE; }, 2000),
+                "no pause panel in the boss fight");
+        shot("boss-pause", 2500);
+        press(buttons::PLAY, 0);
+        require(journey_.waitUntil([&] { return journey_.status() == vorlan::STATUS_CHALLENGE; }, 2000),
+                "the boss fight's pause panel stayed");
+        // The win screen is photographed the moment its title stands in place, between two frames of the fight.
+        const std::string victory = journey_.text("waveChallengeWin");
+        bool isWinShown = false;
+        vorlan::test::playWave(journey_, STEADY, RUN_MOST_MS, 1, [&] {
+            if (isWinShown || !journey_.find(victory)) return;
+            shot("boss-beaten", 200);
+            isWinShown = true;
+        });
+    }
+
     /// The screens that only come over a run to those who own something, or by chance: the assist picker, the
     /// special move, a planet touched, the continue offer, the rating offer and the store's unlock alert.
     void aSecondRun() {
@@ -227,6 +246,7 @@ public:
             return journey_.findFrameInSight("aniStar", vorlan::infoStar::UNTOUCHABLE.number, PLANET_MARGIN);
         };
         bool isPlanetTouched = false;
+        bool isFightShown = false;
         for (int turn = 0; turn < 40; ++turn) {
             const auto stop = journey_.play(STEADY, 60000, [&] { return !isPlanetTouched && planet().has_value(); });
             std::string overlay = journey_.overlay();
@@ -242,8 +262,14 @@ public:
             if (overlay == "Continue" || overlay == "GamePlayResults" || stop.isOver) break;
             if (overlay.empty()) continue;
             shot(overlay == "Challenge" ? "boss" : overlay == "Bonus" ? "bonus-wave" : overlay);
-            // The special waves are played, so that the run goes on to where the planets come.
-            if (overlay == "Challenge" || overlay == "Bonus") vorlan::test::playWave(journey_, STEADY, RUN_MOST_MS);
+            // The special waves are played, so that the run goes on to where the planets come; the first boss
+            // fight also shows its pause panel and its win.
+            if (overlay == "Challenge" && !isFightShown) {
+                aFightInFull();
+                isFightShown = true;
+            } else if (overlay == "Challenge" || overlay == "Bonus") {
+                vorlan::test::playWave(journey_, STEADY, RUN_MOST_MS);
+            }
             require(journey_.waitUntil([&] { return journey_.overlay() != overlay; }, RUN_MOST_MS),
                     overlay + " stayed");
             if (journey_.overlay() == "Continue") break;

@@ -107,14 +107,18 @@ void reachBonus(Journey& journey) {
     FAIL() << "no run of " << TRIES << " filled its combo meter; the screen shows:\n" << journey.describe();
 }
 
-WaveOutcome playWave(Journey& journey, const PlayerSkill& skill, double maxMs, std::uint32_t seed) {
+WaveOutcome playWave(Journey& journey, const PlayerSkill& skill, double maxMs, std::uint32_t seed,
+                     const std::function<void()>& everyFrame) {
     Engine& engine = journey.game().app().engine();
     Scene* wave = engine.scenes().overlay();
     if (!wave) throw std::runtime_error("playWave: no wave on screen; it shows:\n" + journey.describe());
     if (auto* challenge = dynamic_cast<Challenge*>(wave)) {
         ChallengePlayer player(engine, wave->view(), skill, seed);
         int hitsLeft = challenge->hitsLeft();
-        playOn(journey, player, *wave, maxMs, [&] { hitsLeft = challenge->hitsLeft(); });
+        playOn(journey, player, *wave, maxMs, [&] {
+            hitsLeft = challenge->hitsLeft();
+            if (everyFrame) everyFrame();
+        });
         return {.isBeaten = hitsLeft == 0};
     }
     WaveOutcome outcome;
@@ -122,6 +126,7 @@ WaveOutcome playWave(Journey& journey, const PlayerSkill& skill, double maxMs, s
     BonusPlayer player(engine, wave->view(), skill, seed);
     playOn(journey, player, *wave, maxMs, [&] {
         if (bonus) outcome = {.hits = bonus->hits(), .total = bonus->total()};
+        if (everyFrame) everyFrame();
     });
     return outcome;
 }

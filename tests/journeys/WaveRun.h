@@ -62,7 +62,8 @@ struct WaveOutcome {
 
 /// Plays the special wave on screen, the boss fight or the bonus wave, with the wave players through the drive's
 /// finger commands, until the wave hands the run back or `maxMs` have passed.
-WaveOutcome playWave(Journey& journey, const PlayerSkill& skill, double maxMs, std::uint32_t seed = 1);
+WaveOutcome playWave(Journey& journey, const PlayerSkill& skill, double maxMs, std::uint32_t seed = 1,
+                     const std::function<void()>& everyFrame = {});
 
 /// Plays a whole run from its first frame with fingers only: the test player plays the run, the wave players the
 /// special waves, the cinematic and the untouchable hit play out, an assist picker is passed with play, and each
