@@ -10,6 +10,8 @@
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/persistence/Persistence.h"
 
+#include <array>
+
 namespace vorlan {
 namespace {
 
@@ -40,15 +42,22 @@ bool PausePanel::open() {
     auto& row = panel.add<Group>();
     row.x = 240;
     row.y = 160;
-    RockButton& sound = toggle(row, false, -BUTTON_GAP);
-    RockButton& music = toggle(row, true, 0);
-    RockButton& restart =
-        game_.wgt.newButton(row, {infoButtons::RESTART, "pauseRestart", [this](PushButton&) { leave(true); }});
-    restart.x = BUTTON_GAP;
-    for (RockButton* button : {&sound, &music, &restart}) button->xScale = button->yScale = spec_.startScale;
+    // Each button grows in a holder of its own: a rock button breathes by its own scale, which would undo the growth.
+    std::array<Group*, 3> holders{};
+    for (std::size_t k = 0; k < holders.size(); ++k) {
+        holders[k] = &row.add<Group>();
+        holders[k]->x = BUTTON_GAP * (double(k) - 1);
+        holders[k]->xScale = holders[k]->yScale = spec_.startScale;
+    }
+    toggle(*holders[0], false);
+    toggle(*holders[1], true);
+    game_.wgt.newButton(*holders[2], {infoButtons::RESTART, "pauseRestart", [this](PushButton&) { leave(true); }});
+    Group& music = *holders[1];
     const Tween grow{.xScale = 1, .yScale = 1, .transition = easing::outBack, .time = 250ms};
-    game_.engine.transition(sound).to(grow);
-    game_.engine.transition(restart).to(grow).then([this, &music, grow] { game_.engine.transition(music).to(grow); });
+    game_.engine.transition(*holders[0]).to(grow);
+    game_.engine.transition(*holders[2]).to(grow).then([this, &music, grow] {
+        game_.engine.transition(music).to(grow);
+    });
 
     auto& resume =
         game_.wgt.newButton(panel, {infoButtons::PLAY, "pauseResume", [this](PushButton&) { resumeWave(); }});
@@ -58,23 +67,22 @@ bool PausePanel::open() {
     return true;
 }
 
-RockButton& PausePanel::toggle(Group& row, bool isMusic, double x) {
+RockButton& PausePanel::toggle(Group& holder, bool isMusic) {
     const char* key = isMusic ? "isMusicActive" : "isSoundActive";
     auto& button =
-        game_.wgt.newButton(row, {isMusic ? infoButtons::MUSIC : infoButtons::SOUND,
-                                  isMusic ? "pauseMusic" : "pauseSound", [this, key, isMusic](PushButton& icon) {
-                                      Persistence& data = game_.controller.getData();
-                                      const auto& saved = data.getProfile(key);
-                                      const bool isOn = !(saved.is_boolean() && saved.get<bool>());
-                                      data.setProfile(key, isOn);
-                                      icon.face().fillColor = grey(isOn ? 1 : TINT_OFF);
-                                      if (isMusic) {
-                                          game_.jukebox.activateMusics(isOn);
-                                      } else {
-                                          game_.jukebox.activateSounds(isOn);
-                                      }
-                                  }});
-    button.x = x;
+        game_.wgt.newButton(holder, {isMusic ? infoButtons::MUSIC : infoButtons::SOUND,
+                                     isMusic ? "pauseMusic" : "pauseSound", [this, key, isMusic](PushButton& icon) {
+                                         Persistence& data = game_.controller.getData();
+                                         const auto& saved = data.getProfile(key);
+                                         const bool isOn = !(saved.is_boolean() && saved.get<bool>());
+                                         data.setProfile(key, isOn);
+                                         icon.face().fillColor = grey(isOn ? 1 : TINT_OFF);
+                                         if (isMusic) {
+                                             game_.jukebox.activateMusics(isOn);
+                                         } else {
+                                             game_.jukebox.activateSounds(isOn);
+                                         }
+                                     }});
     const auto& saved = game_.controller.getData().getProfile(key);
     button.icon().face().fillColor = grey(saved.is_boolean() && saved.get<bool>() ? 1 : TINT_OFF);
     return button;

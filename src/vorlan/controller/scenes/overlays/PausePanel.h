@@ -36,7 +36,7 @@ public:
     bool isOpen() const { return panel_.get() != nullptr; }
 
 private:
-    RockButton& toggle(Group& row, bool isMusic, double x);
+    RockButton& toggle(Group& holder, bool isMusic);
     void leave(bool isRestart);
 
     Game& game_;
