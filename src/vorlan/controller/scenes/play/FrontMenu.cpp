@@ -54,7 +54,7 @@ FrontMenu::FrontMenu(Game& game, GamePlay& scene, Group& view, Ms delay)
     title_->x = 240;
     title_->anchorY = 0;
     title_->y = game_.constants.TOP - 100;
-    game_.engine.transition(*title_).to(
+    titleIn_ = game_.engine.transition(*title_).to(
         {.y = game_.constants.TOP + 2, .transition = easing::outBack, .time = 600ms, .delay = delay + 700ms});
     title_->onTouch([this](const TouchEvent& event) {
         if (event.phase != TouchPhase::ENDED || isLeaving_) return true;
@@ -97,7 +97,7 @@ void FrontMenu::buildTickers(Ms delay) {
     tickers_->x = game_.engine.stage().visibleArea().centre().x - 10;
     tickers_->y = c.BOTTOM + 8;
     tickers_->alpha = 0;
-    game_.engine.transition(*tickers_).to({.alpha = 1, .time = 800ms, .delay = delay + 1200ms});
+    tickersIn_ = game_.engine.transition(*tickers_).to({.alpha = 1, .time = 800ms, .delay = delay + 1200ms});
 
     const std::string last = formatNumber(data.getDecryptedScoreLast());
     const std::string best = formatNumber(data.getDecryptedScore());
@@ -305,6 +305,8 @@ void FrontMenu::play() {
     }
     for (auto& timer : tickerTimers_) timer.cancel();
     ranking_->stop();
+    tickersIn_.cancel();
+    titleIn_.cancel();
     for (auto& turn : emblemTurns_) turn.cancel();
     logoWait_.cancel();
     game_.engine.transition(*tickers_).to({.alpha = 0, .time = 400ms});

@@ -1,0 +1,71 @@
+#include "MenuGame.h"
+#include "OverlayField.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Text.h"
+#include "sheets/infoUtilUi.h"
+#include "vorlan/controller/scenes/play/GamePlay.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan::test {
+namespace {
+
+/// The menu of the play scene, built as it is when the player comes back from another screen.
+struct MenuField {
+    MenuField() {
+        game.data().setProfile("userName", "Ada");
+        game.data().setProfile("nCurrentHowToPlayID", 6);
+        game.engine.scenes().gotoScene(std::string(scene::GAME_PLAY));
+        game.frame();
+    }
+    Group& view() { return game.engine.scenes().current()->view(); }
+    Sprite& title() {
+        Sprite* found = findIn<Sprite>(view(), [](const Sprite& sprite) {
+            return &sprite.sheet() == &infoUtilUi::SHEET && sprite.frame() == infoUtilUi::TITLE.number;
+        });
+        if (!found) throw std::logic_error("no title");
+        return *found;
+    }
+    /// The group of the three tickers, found by the record ticker's title.
+    Group& tickers() {
+        Text* found = findIn<Text>(
+            view(), [&](const Text& text) { return text.text() == game.game.i18n.getString("lastFrontend"); });
+        if (!found) throw std::logic_error("no tickers");
+        return *found->parent()->parent();
+    }
+
+    MenuGame game;
+};
+
+TEST(FrontMenu, APlayPressDuringTheEntrancesSendsTheTitleAndTheTickersAwayForGood) {
+    // Pressed as the title slides in and before the tickers fade in; and once all has come to rest.
+    for (const double pressedAt : {1300.0, 4000.0}) {
+        MenuField field;
+        field.game.run(pressedAt);
+        Sprite& title = field.title();
+        Group& tickers = field.tickers();
+        const Ref<Sprite> alive(title);
+        RockButton* play = field.game.button("play");
+        ASSERT_NE(play, nullptr);
+        const Bounds face = play->icon().face().stageBounds();
+        field.game.tap({(face.xMin + face.xMax) / 2, (face.yMin + face.yMax) / 2});
+        // The press acts a moment after the finger lifts, and the menu starts leaving.
+        for (int frame = 0; frame < 60 && play->icon().face().isVisible; ++frame) field.game.frame();
+        ASSERT_FALSE(play->icon().face().isVisible) << pressedAt;
+        const double leftFrom = title.y;
+        double lastY = title.y;
+        double lastAlpha = tickers.alpha;
+        for (double ms = 0; ms < 1000 && alive; ms += 1000.0 / 60) {
+            field.game.frame();
+            EXPECT_LE(title.y, lastY + 1e-9) << "pressed at " << pressedAt << ", " << ms << " ms on";
+            EXPECT_LE(tickers.alpha, lastAlpha + 1e-9) << "pressed at " << pressedAt << ", " << ms << " ms on";
+            lastY = title.y;
+            lastAlpha = tickers.alpha;
+        }
+        EXPECT_NEAR(lastY, leftFrom - 100, 1e-6) << pressedAt;
+        EXPECT_EQ(lastAlpha, 0) << pressedAt;
+    }
+}
+
+}  // namespace
+}  // namespace vorlan::test
