@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
 #include "sheets/infoUtilUi.h"
+#include "vorlan/controller/scenes/menus/About.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,20 @@ TEST(FrontMenu, APlayPressDuringTheEntrancesSendsTheTitleAndTheTickersAwayForGoo
         EXPECT_NEAR(lastY, leftFrom - 100, 1e-6) << pressedAt;
         EXPECT_EQ(lastAlpha, 0) << pressedAt;
     }
+}
+
+TEST(FrontMenu, TheTitleOpensTheCreditsToComeBackToTheMenu) {
+    MenuField field;
+    field.game.run(4000);
+    field.game.tap({240, field.title().stageBounds().yMax - 10});
+    field.game.run(500);
+    auto* about = dynamic_cast<About*>(field.game.engine.scenes().overlay());
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->source(), scene::GAME_PLAY);
+    field.game.game.globals_bntBackRelease();
+    field.game.run(500);
+    EXPECT_EQ(field.game.overlay(), "");
+    EXPECT_EQ(field.game.scene(), scene::GAME_PLAY);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/kit/PositionTicker.h"
 #include "vorlan/controller/scenes/kit/Screen.h"
+#include "vorlan/controller/scenes/menus/AboutParams.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Persistence.h"
@@ -60,7 +61,7 @@ FrontMenu::FrontMenu(Game& game, GamePlay& scene, Group& view, Ms delay)
         if (event.phase != TouchPhase::ENDED || isLeaving_) return true;
         game_.playSound(SoundId::BUTTON);
         game_.engine.scenes().showOverlay(std::string(scene::ABOUT), true, SceneEffect::FADE, 250ms,
-                                          std::string(scene::GAME_PLAY));
+                                          AboutParams{.source = std::string(scene::GAME_PLAY)});
         return true;
     });
     buildEmblem(delay);
