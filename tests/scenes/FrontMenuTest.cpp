@@ -13,7 +13,8 @@ namespace {
 
 /// The menu of the play scene, built as it is when the player comes back from another screen.
 struct MenuField {
-    MenuField() {
+    explicit MenuField(bool hasSeenStore = false) {
+        game.data().setProfile("isSeenHelpStore", hasSeenStore);
         game.data().setProfile("userName", "Ada");
         game.data().setProfile("nCurrentHowToPlayID", 6);
         game.engine.scenes().gotoScene(std::string(scene::GAME_PLAY));
@@ -80,6 +81,31 @@ TEST(FrontMenu, TheTitleOpensTheCreditsToComeBackToTheMenu) {
     field.game.run(500);
     EXPECT_EQ(field.game.overlay(), "");
     EXPECT_EQ(field.game.scene(), scene::GAME_PLAY);
+}
+
+TEST(FrontMenu, EveryWayToAnotherScreenHidesTheStageUntilThatScreenShows) {
+    // The store's corner button, and the missions ticker.
+    const auto store = [](MenuField& field) { return field.game.button("store")->icon().face().stageBounds(); };
+    const auto missions = [](MenuField& field) {
+        const std::string title = field.game.game.i18n.getString("achievements");
+        return findIn<Text>(field.view(), [&](const Text& text) { return text.text() == title; })->stageBounds();
+    };
+    using Way = std::function<Bounds(MenuField&)>;
+    for (const auto& [way, scene] : {std::pair{Way(store), scene::STORE}, {Way(missions), scene::ACHIEVEMENTS}}) {
+        MenuField field(true);
+        field.game.run(4000);
+        const Bounds at = way(field);
+        field.game.tap({(at.xMin + at.xMax) / 2, (at.yMin + at.yMax) / 2});
+        bool isHidden = false;
+        for (int frame = 0; frame < 120 && field.game.scene() != scene; ++frame) {
+            field.game.frame();
+            isHidden = isHidden || field.game.engine.sceneLayer().alpha == 0;
+        }
+        EXPECT_EQ(field.game.scene(), scene);
+        EXPECT_TRUE(isHidden) << scene;
+        field.game.run(500);
+        EXPECT_EQ(field.game.engine.sceneLayer().alpha, 1) << scene;
+    }
 }
 
 }  // namespace

@@ -157,7 +157,6 @@ void FrontMenu::buildTickers(Ms delay) {
         area.onTouch([this, isMissions](const TouchEvent& event) {
             if (event.phase != TouchPhase::ENDED || isLeaving_) return true;
             game_.playSound(SoundId::BUTTON);
-            game_.setStageVisible(false);
             if (isMissions) {
                 leave(scene::ACHIEVEMENTS);
             } else {
@@ -289,8 +288,7 @@ void FrontMenu::buildCorners(Ms delay) {
 
 void FrontMenu::leave(std::string_view scene, int rankingType) {
     isLeaving_ = true;
-    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms,
-                                    LoadingSceneParams{.scene = std::string(scene), .numTypeRanking = rankingType});
+    leaveThroughTrampoline(game_, {.scene = std::string(scene), .numTypeRanking = rankingType});
 }
 
 void FrontMenu::play() {
