@@ -146,6 +146,26 @@ TEST(Challenge, BotsComeInBurstsOfFourThenFiveASecondApartAndANewBurstEveryFiveS
     }
 }
 
+TEST(Challenge, TheBossHangsFromItsTopCentreSoThatNoHopTakesItAboveTheTopSafeLine) {
+    Arena field;
+    const Constants& screen = field.game.constants;
+    // Hop after hop the boss's top stands where the hop took it, never above the top safe line.
+    int hops = 0;
+    for (int frame = 0; frame < 1200 && hops < 3; ++frame) {
+        Boss* boss = field.wave().boss();
+        const Point before{boss->x, boss->y};
+        field.run(1000.0 / 60);
+        if (boss->y < screen.TOP || boss->x != before.x || boss->y != before.y) continue;
+        const Bounds drawn = boss->stageBounds();
+        EXPECT_NEAR(drawn.yMin, boss->y, 1e-6);
+        EXPECT_NEAR((drawn.xMin + drawn.xMax) / 2, boss->x, 1e-6);
+        EXPECT_GE(drawn.yMin, screen.TOP - 1e-6);
+        ++hops;
+        field.run(700);
+    }
+    EXPECT_EQ(hops, 3);
+}
+
 TEST(Challenge, ATapOnABotThatCoversTheBossTakesTheBotAndHitsTheBossToo) {
     Arena field;
     Boss* boss = nullptr;

@@ -369,6 +369,7 @@ void Challenge::buildBoss() {
     core_ = &inner.add<Sprite>(infoObstacles::BOSS_TOP);
     game_.engine.transition(*core_).to(
         {.alpha = 0.3, .transition = easing::continuousLoop, .time = 1500ms, .iterations = 0});
+    boss.anchorChildren = true;
     boss.anchorY = 0;
     boss.y = -100;
     boss.x = CENTRE.x;
