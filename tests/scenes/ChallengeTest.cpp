@@ -132,6 +132,35 @@ TEST(Challenge, EightHitsAtLeast200MsApartBeatTheBossAndPayTheReward) {
     EXPECT_EQ(field.overlay(), nullptr);
 }
 
+TEST(Challenge, TheLastHitBlackensEveryBotOnScreenAndSetsThemAllOffOneAfterAnother) {
+    Arena field;
+    field.run(1000);
+    for (int hit = 1; hit < 8; ++hit) {
+        field.hitBoss();
+        field.run(250);
+    }
+    // One bot is already going up in smoke when the boss takes its last hit.
+    const auto onScreen = [&field] {
+        std::vector<Bot*> shown;
+        for (const Ref<Bot>& ref : field.wave().bots()) {
+            if (Bot* bot = ref.get()) shown.push_back(bot);
+        }
+        return shown;
+    };
+    ASSERT_GE(onScreen().size(), 3u);
+    Bot& exploding = *onScreen().back();
+    field.tapOn(exploding);
+    ASSERT_TRUE(exploding.isDestroyed);
+    field.game.jukebox.activateSounds(true);
+    field.hitBoss();
+    ASSERT_EQ(field.wave().hitsLeft(), 0);
+    const std::vector<Bot*> shown = onScreen();
+    for (const Bot* bot : shown) EXPECT_EQ(bot->fillColor, (Color{0, 0, 0, 1})) << "bot " << bot->index;
+    field.run(1200);
+    EXPECT_EQ(std::count(field.sounds.begin(), field.sounds.end(), SoundId::SPACESHIP_EXPLOSION),
+              std::ptrdiff_t(shown.size()));
+}
+
 TEST(Challenge, BotsComeInBurstsOfFourThenFiveASecondApartAndANewBurstEveryFiveSeconds) {
     Arena field;
     field.run(100);

@@ -669,7 +669,6 @@ void Challenge::onTouchBoss() {
         if (!bot) continue;
         bot->clearTouchListeners();
         bot->trtCancel.cancel();
-        if (bot->isDestroyed) continue;
         bot->fillColor = grey(0);
         game_.trt.to(*bot, {.time = ms((bot->index - 1) * 1200 / (count + 2)), .onComplete = [this](DisplayObject& b) {
                                 game_.playSound(SoundId::SPACESHIP_EXPLOSION);
