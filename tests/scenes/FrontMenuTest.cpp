@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vorlan::test {
 namespace {
 
 /// The menu of the play scene, built as it is when the player comes back from another screen.
 struct MenuField {
-    explicit MenuField(bool hasSeenStore = false) {
+    explicit MenuField(bool hasSeenStore = false, int width = 960, int height = 640)
+        : game("test-ad-key", width, height) {
         game.data().setProfile("isSeenHelpStore", hasSeenStore);
         game.data().setProfile("userName", "Ada");
         game.data().setProfile("nCurrentHowToPlayID", 6);
@@ -28,13 +31,14 @@ struct MenuField {
         if (!found) throw std::logic_error("no title");
         return *found;
     }
-    /// The group of the three tickers, found by the record ticker's title.
-    Group& tickers() {
+    Text& recordTitle() {
         Text* found = findIn<Text>(
             view(), [&](const Text& text) { return text.text() == game.game.i18n.getString("lastFrontend"); });
         if (!found) throw std::logic_error("no tickers");
-        return *found->parent()->parent();
+        return *found;
     }
+    /// The group of the three tickers.
+    Group& tickers() { return *recordTitle().parent()->parent(); }
 
     MenuGame game;
 };
@@ -105,6 +109,34 @@ TEST(FrontMenu, EveryWayToAnotherScreenHidesTheStageUntilThatScreenShows) {
         EXPECT_TRUE(isHidden) << scene;
         field.game.run(500);
         EXPECT_EQ(field.game.engine.sceneLayer().alpha, 1) << scene;
+    }
+}
+
+TEST(FrontMenu, TheEmblemStandsBetweenTheTitleAndTheTickersOnEveryShapeOfScreen) {
+    struct Case {
+        int width, height;
+    };
+    // How far the emblem's box reaches under the title on the whole play area, where it has the size and the place
+    // the menu's rule gives it.
+    std::optional<double> underTitle;
+    for (const auto [width, height] : {Case{960, 640}, {1024, 768}, {1280, 720}, {2400, 1080}}) {
+        MenuField field(false, width, height);
+        field.game.run(4000);
+        const Sprite* emblem = findIn<Sprite>(field.view(), [](const Sprite& sprite) {
+            return &sprite.sheet() == &infoUtilUi::SHEET && sprite.frame() == infoUtilUi::EMBLEM.number &&
+                   sprite.alpha == 1;
+        });
+        ASSERT_NE(emblem, nullptr);
+        const Bounds drawn = emblem->stageBounds();
+        const Bounds title = field.title().stageBounds();
+        const Bounds tickers = field.recordTitle().stageBounds();
+        if (!underTitle) {
+            EXPECT_NEAR(drawn.yMax - drawn.yMin, 332 * 0.6, 1e-6);
+            EXPECT_NEAR((drawn.yMin + drawn.yMax) / 2, 160, 1e-6);
+            underTitle = title.yMax - drawn.yMin;
+        }
+        EXPECT_LE(title.yMax - drawn.yMin, *underTitle + 1e-6) << width << "x" << height;
+        EXPECT_LT(drawn.yMax, tickers.yMin) << width << "x" << height;
     }
 }
 

@@ -28,6 +28,8 @@ constexpr Ms SWAP_PERIOD = 7000ms;
 constexpr Ms FADE = 250ms;
 constexpr Ms FIRST_RANKING_TURN = 4500ms;
 constexpr double RANKING_X = -2;
+/// The share of the visible height that the emblem takes.
+constexpr double EMBLEM_SHARE = 0.6;
 
 /// The three tickers along the bottom share one look: a black title over a yellow value.
 const PositionTicker::Look TICKER_LOOK{
@@ -204,8 +206,17 @@ void FrontMenu::buildEmblem(Ms delay) {
     emblem_->xScale = emblem_->yScale = 0.1;
     emblem_->rotation = 720;
     emblem_->alpha = 0;
-    const double height = game_.engine.stage().visibleArea().height();
-    const double scale = (height + 12) * 0.6 / emblemFront_->height();
+    // The emblem grows with the screen's height, the title does not: on a screen shorter than the play area the
+    // emblem would grow into the title. Its top keeps the distance from the top safe line that it has on the whole
+    // play area, and it shrinks towards its bottom to fit.
+    const auto size = [](double height) { return (height + 12) * EMBLEM_SHARE; };
+    const double highest =
+        game_.constants.TOP + (Stage::CONTENT_HEIGHT - size(Stage::CONTENT_HEIGHT)) / 2 - Constants{}.TOP;
+    const double shown = size(game_.engine.stage().visibleArea().height());
+    const double bottom = emblem_->y + shown / 2;
+    const double top = std::max(bottom - shown, highest);
+    emblem_->y = (top + bottom) / 2;
+    const double scale = (bottom - top) / emblemFront_->height();
     emblemTurns_[0] = game_.engine.transition(*emblem_)
                           .to({.xScale = scale,
                                .yScale = scale,
