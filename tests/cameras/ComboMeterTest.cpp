@@ -94,6 +94,23 @@ TEST(ComboMeter, TheFourthLevelOpensTheBonusWaveOnlyWhenItMayFollow) {
     }
 }
 
+TEST(ComboMeter, TheFourthLevelReachedAfterTheFatalHitOpensNoBonusWave) {
+    ViewField field;
+    field.store(STORE_CONTINUE).v = 1;
+    for (int combo = 0; combo < 3; ++combo) chain(field, 6);
+    for (int i = 0; i < 6; ++i) field.view->updateScore({0, 100, 100});
+    // The chain ends on the interface's clock, after the star has fallen and play has stopped.
+    field.view->doGameOver(false);
+    bool opened = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        field.frame();
+        opened = opened || field.overlay() == "Bonus";
+    }
+    EXPECT_EQ(field.view->combo().level(), 0);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(field.overlay(), "Continue");
+}
+
 TEST(ComboMeter, ALessonScoresNothingAndMakesNoCombo) {
     ViewField field(2);
     chain(field, 10, 50);

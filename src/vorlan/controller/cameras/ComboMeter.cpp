@@ -145,7 +145,8 @@ void ComboMeter::updateComboBar() {
         if (!game.controller.validateNextStatus(STATUS_BONUS)) return;
         drain_.cancel();
         bonusWait_ = game.trt.chain(*bar_).to({.time = BONUS_WAIT}).then([this] {
-            view_.openRunOverlay(STATUS_BONUS, BonusParams{&view_, &view_.star()}, false);
+            // The chain that fills the meter ends on the interface's clock, so the star may have fallen meanwhile.
+            if (!view_.isGameOver) view_.openRunOverlay(STATUS_BONUS, BonusParams{&view_, &view_.star()}, false);
             badge_->setSequence("0");
             hideBar();
         });
