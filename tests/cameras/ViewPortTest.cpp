@@ -166,12 +166,14 @@ TEST(ViewPort, AContinueRebirthsTheStarAndClearsTheScreen) {
     field.view->start();
     field.run(1200);
     field.view->hitStar(-100, 3);
+    field.view->hide(true);  // a wave that hid the view was swept away by the offer
     field.run(800);
     const Ref<TestObstacle> stone(field.addObstacle({100, 100}));
     field.game.trt.resumeAll();
     field.view->continueRun(true);
     EXPECT_FALSE(field.view->isGameOver);
     EXPECT_FALSE(stone);
+    EXPECT_TRUE(field.view->isVisible);
     field.run(1000);
     EXPECT_EQ(field.view->star().health, 100);
     EXPECT_TRUE(field.view->isListeningToTouches());

@@ -578,6 +578,8 @@ void ViewPort::continueRun(bool ok) {
         verifyAlert();
         showChallenge();
     } else {
+        // A wave that hid the view may have been swept away by the offer; play goes on in sight.
+        hide(false);
         star_->rebirth(currentNebula);
         screenClean();
     }
