@@ -531,6 +531,7 @@ void ViewPort::doGameOver(bool fromChallenge) {
     isFromChallenge_ = fromChallenge;
     shake_->stop();
     alert_->stop();
+    combo_->dropBonus();
     forEachOf(LAYER_PICKUPS, [](DisplayObject& object) {
         if (auto* sprite = dynamic_cast<Sprite*>(&object)) sprite->pause();
     });
