@@ -52,6 +52,15 @@ TEST(Bonus, TheFirstWindowOfGroupOneSlowsTheGameToAFifthAndAnInstantTapScoresFou
     EXPECT_DOUBLE_EQ(field.game.trt.timeScale(), 0.225);
 }
 
+TEST(Bonus, OpensOnItsTunnelWithItsBlackCoverStillClear) {
+    OverlayField field;
+    field.open(STATUS_BONUS, BonusParams{&field.camera});
+    const Rect* black = findIn<Rect>(field.overlay()->view(), [](const Rect& rect) {
+        return rect.width() == 500 && rect.isShown() && rect.alpha > 0;
+    });
+    EXPECT_EQ(black, nullptr) << "the view's own flash is the only black of the opening";
+}
+
 TEST(Bonus, AMissEndsTheWaveWithItsTotalAndGivesTheViewBack) {
     Wave field;
     ASSERT_TRUE(field.untilWindow());

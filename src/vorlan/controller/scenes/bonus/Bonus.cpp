@@ -125,6 +125,7 @@ void Bonus::create(const std::any& params) {
     black_->anchorX = black_->anchorY = 0;
     black_->x = black_->y = -10;
     black_->fillColor = BLACK;
+    black_->alpha = 0;
     if (params_.camera) {
         params_.camera->hide(true);
         params_.camera->blink();
