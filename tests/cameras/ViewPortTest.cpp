@@ -77,6 +77,24 @@ TEST(ViewPort, TapsSpendShotsUntilNoneAreLeft) {
     EXPECT_EQ(stone.strengths, std::vector<double>{STRENGTH_ENERGY}) << "a plain touch, no shot";
 }
 
+TEST(ViewPort, ALessonsBarShowsFiveMarksSideBySideUpToTheCurrentLesson) {
+    ViewField field(3);
+    field.view->start();
+    const Group* bar = field.view->lessonBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->numChildren(), 5U);
+    const double heights[] = {5, 5, 5, 3, 3};
+    const double alphas[] = {0.5, 0.5, 1, 0.1, 0.1};
+    for (std::size_t k = 0; k < 5; ++k) {
+        const DisplayObject& mark = bar->child(k);
+        EXPECT_DOUBLE_EQ(mark.width(), 25) << k;
+        EXPECT_DOUBLE_EQ(mark.height(), heights[k]) << k;
+        EXPECT_DOUBLE_EQ(mark.alpha, alphas[k]) << k;
+        EXPECT_DOUBLE_EQ(mark.x, 240 + (double(k) - 2) * 25) << "touching its neighbours, centred";
+        EXPECT_DOUBLE_EQ(mark.y, field.game.constants.TOP);
+    }
+}
+
 TEST(ViewPort, ATapWithShotsLeftShootsWhatItTapped) {
     ViewField field(6, [](Persistence& data) { giveShots(data, 5); });
     field.view->start();

@@ -34,6 +34,8 @@ enum DrawLayer : int {
 };
 
 constexpr int LESSONS = 5;
+/// The lesson bar's marks stand side by side, each this wide.
+constexpr double LESSON_MARK_WIDTH = 25;
 /// The lessons' titles are this stem and the lesson's number.
 constexpr std::string_view LESSON_TITLE_STEM = "howToPlay";
 constexpr int MAX_MULTIPLIER = 6;
@@ -409,9 +411,9 @@ void ViewPort::startTutorialRun() {
     const Constants& screen = game_.constants;
     lessonBar_ = &hudGroup_->add<Group>();
     for (int k = 1; k <= LESSONS; ++k) {
-        auto& mark = lessonBar_->add<Rect>(23, k <= lesson_ ? 5 : 3);
+        auto& mark = lessonBar_->add<Rect>(LESSON_MARK_WIDTH, k <= lesson_ ? 5 : 3);
         mark.anchorY = 0;
-        mark.x = PLAY_CENTRE.x + (k - 3) * 25;
+        mark.x = PLAY_CENTRE.x + (k - 3) * LESSON_MARK_WIDTH;
         mark.y = screen.TOP;
         mark.alpha = k == lesson_ ? 1 : k < lesson_ ? 0.5 : 0.1;
     }
