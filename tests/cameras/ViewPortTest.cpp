@@ -75,6 +75,10 @@ TEST(ViewPort, TapsSpendShotsUntilNoneAreLeft) {
     auto& stone = field.addObstacle({300, 250});
     field.tap({300, 250});
     EXPECT_EQ(stone.strengths, std::vector<double>{STRENGTH_ENERGY}) << "a plain touch, no shot";
+    auto& ship = field.addObstacle({100, 250});
+    ship.isTouchable = false;  // out of the energy touch's reach, as a ship still flying in
+    for (int tap = 0; tap < 3; ++tap) field.tap({100, 250});
+    EXPECT_TRUE(field.view->tblStashTap.empty()) << "no shot is left to empty the list";
 }
 
 TEST(ViewPort, ALessonsBarShowsFiveMarksSideBySideUpToTheCurrentLesson) {

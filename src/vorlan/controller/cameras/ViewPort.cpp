@@ -302,7 +302,8 @@ void ViewPort::objectTouch(Obstacle& other) {
 }
 
 void ViewPort::objectTap(Obstacle& other) {
-    tblStashTap.emplace_back(other);
+    // Only a shot empties the list: without the tap listener nothing would, for the rest of the run.
+    if (tapListening_.isAlive()) tblStashTap.emplace_back(other);
 }
 
 void ViewPort::starCollision(Obstacle& element) {
