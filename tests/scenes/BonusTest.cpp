@@ -93,6 +93,23 @@ TEST(Bonus, AStageThatStartsAsTheWaveFadesOutLeavesTheRunAtStatusOne) {
     EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
 }
 
+TEST(Bonus, ASuspendWhileTheWaveEndsStillPausesTheRun) {
+    // The total comes in, the wave fades out, and the run's status comes back 800 ms after the miss.
+    for (const double after : {100.0, 450.0, 650.0, 760.0}) {
+        ViewField field;
+        field.engine.scenes().add(std::string(scene::BONUS), [&field] { return std::make_unique<Bonus>(field.game); });
+        field.game.controller.showSceneOverlay(STATUS_BONUS, BonusParams{field.view}, true);
+        field.run(200);
+        for (int i = 0; i < 600 && !field.view->isVisible; ++i) field.frame();
+        ASSERT_TRUE(field.view->isVisible) << "the first obstacle is missed";
+        field.run(after);
+        ASSERT_EQ(field.game.controller.status, STATUS_BONUS) << after;
+        field.engine.deliver(SystemInput::SUSPEND);
+        EXPECT_EQ(field.overlay(), "GamePlayPause") << after;
+        EXPECT_EQ(field.game.TIME_PAUSED, field.calendar.seconds) << after;
+    }
+}
+
 TEST(Bonus, AWaveOpenedAfterTheRunEndedClosesAtOnceWithTheViewShown) {
     OverlayField field;
     field.camera.isGameOver = true;
