@@ -138,8 +138,6 @@ void GamePlayResults::buildTally(Group& view) {
     scoreText_->x = area.centre().x;
     scoreText_->y = area.centre().y;
     scoreText_->alpha = 0.3;
-    game_.engine.transition(*scoreText_)
-        .to({.xScale = 0.4, .yScale = 0.4, .alpha = 1, .transition = easing::outBack, .time = 400ms});
 
     for (int k = 0; k < 3; ++k) {
         auto& sparkle = view.add<Sprite>(infoUtilUi::SPARKLE);
@@ -202,11 +200,20 @@ void GamePlayResults::buildTally(Group& view) {
     coinBox_->show(startBalance_);
     coinBox_->group().alpha = 0;
     balance_ = &coinBox_->text();
+    // The coins fly behind the box, as they do in the store.
     countUp_->coins().toFront();
+    coinBox_->group().toFront();
 
-    step_ = game_.engine.transition(*coinsRow_).to({.alpha = 1, .time = 300ms, .delay = 1000ms}).then([this, watch] {
-        if (watch.isAlive()) tallyRow(0, 0);
-    });
+    step_ = game_.engine.transition(*scoreText_)
+                .to({.xScale = 0.4, .yScale = 0.4, .alpha = 1, .transition = easing::outBack, .time = 400ms})
+                .then([this, watch] {
+                    if (!watch.isAlive()) return;
+                    step_ = game_.engine.transition(*coinsRow_)
+                                .to({.alpha = 1, .time = 300ms, .delay = 1000ms})
+                                .then([this, watch] {
+                                    if (watch.isAlive()) tallyRow(0, 0);
+                                });
+                });
 }
 
 void GamePlayResults::tallyRow(std::size_t index, std::int64_t sum) {
@@ -290,8 +297,9 @@ void GamePlayResults::endTally() {
     step_ = game_.engine.transition(*coinsRow_).to({.alpha = 0, .time = 500ms, .delay = 300ms}).then([this] {
         coinsRow_->isVisible = false;
         game_.engine.transition(*bestLine_).to({.alpha = 1, .time = 300ms});
-        game_.engine.transition(*scoreText_)
-            .to({.xScale = 0.5, .yScale = 0.5, .alpha = 1, .transition = easing::outBack, .time = 300ms});
+        step_ = game_.engine.transition(*scoreText_)
+                    .to({.xScale = 0.5, .yScale = 0.5, .alpha = 1, .transition = easing::outBack, .time = 300ms})
+                    .then([this] { isTallyOver_ = true; });
     });
 }
 
@@ -305,9 +313,11 @@ void GamePlayResults::stopTally() {
 }
 
 void GamePlayResults::finishTally(bool isForShare) {
-    if (skip_ == nullptr) return;
+    // The skip area goes before the tally's last steps have run; a share in them still needs the final picture.
+    if (isTallyOver_) return;
+    isTallyOver_ = true;
     stopTally();
-    skip_->removeSelf();
+    if (skip_ != nullptr) skip_->removeSelf();
     skip_ = nullptr;
     coinsValue_->setText(" 0");
     coinBox_->show(game_.controller.getData().getCash());
