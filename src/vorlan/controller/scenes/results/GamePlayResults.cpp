@@ -37,6 +37,8 @@ constexpr double BADGE_ABOVE_COINS = 12;
 constexpr double ROW_HALF = 100;
 constexpr double LEADER_FACTOR = 0.18;
 constexpr double MISSION_LINE = 17.5;
+/// The share services' buttons, beside the share toggle.
+constexpr double SERVICE_SIZE = 0.6;
 
 /// A bonus row of the tally: its label, its statistics and the sound of its record.
 struct BonusKind {
@@ -429,7 +431,7 @@ void GamePlayResults::buildCorners(Group& view) {
         const std::string service = services[k].second;
         services_[k] = &game_.wgt.newButton(
             view, {services[k].first, service, [this, service](PushButton&) { shareResult(service); }});
-        services_[k]->xScale = services_[k]->yScale = 0.6;
+        services_[k]->setSize(SERVICE_SIZE);
         services_[k]->x = c.LEFT - 100;
         services_[k]->y = c.BOTTOM - (k == 0 ? 80 : 120);
     }
