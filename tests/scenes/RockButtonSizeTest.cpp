@@ -4,6 +4,7 @@
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/business/Wgt.h"
 #include "vorlan/controller/scenes/bonus/Bonus.h"
+#include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/challenge/Challenge.h"
 #include "vorlan/controller/scenes/menus/HelpParams.h"
 #include "vorlan/controller/scenes/menus/UnlockParams.h"
@@ -69,6 +70,8 @@ TEST(RockButtons, EveryScreenDrawsItsButtonsAtTheSizeItGivesThem) {
         {scene::ACHIEVEMENTS, false, nullptr},
         {scene::RANKING, false, nullptr},
         {scene::GAME_PLAY, false, nullptr},
+        {scene::RATE_IT, false,
+         [](MenuGame&) { return std::any(LoadingSceneParams{.scene = std::string(scene::QUIT)}); }},
         {scene::OPTIONS, true, nullptr},
         {scene::ABOUT, true, nullptr},
         {scene::QUIT, true, nullptr},
@@ -118,6 +121,7 @@ TEST(RockButtons, EveryRunOverlayDrawsItsButtonsAtTheSizeItGivesThem) {
              return std::any(AssistParams{.camera = &field.camera, .isNotCleanScreen = true});
          }},
         {"continue", STATUS_CONTINUE, [](OverlayField& field) { return std::any(ContinueParams{&field.camera}); }},
+        {"pause", STATUS_PAUSE, [](OverlayField&) { return std::any{}; }},
         {"challenge", STATUS_CHALLENGE, [](OverlayField& field) { return std::any(ChallengeParams{&field.camera}); },
          true},
         {"bonus", STATUS_BONUS, [](OverlayField& field) { return std::any(BonusParams{&field.camera}); }, true},
