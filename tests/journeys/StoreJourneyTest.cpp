@@ -20,7 +20,7 @@ constexpr Frame RESULTS_TO_STORE = infoButtons::YES;
 /// A good player: quick, and rarely off the mark.
 constexpr PlayerSkill SKILLED{250, 1.2, 6};
 /// Long enough for two runs to fill the first mission's 180 seconds of play, short of the first boss.
-constexpr double RUN_MS = 95000;
+constexpr double RUN_MS = 100000;
 
 /// A player who has finished the lessons and comes back to the menu with `cash` coins saved.
 void comeBack(Journey& journey, std::int64_t cash) {

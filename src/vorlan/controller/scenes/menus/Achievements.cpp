@@ -165,13 +165,11 @@ void Achievements::buildPanel() {
         description.y = label.y + label.height() / 2 + 6 + description.height() / 2 - 4;
 
         const std::int64_t price = skipPrice(id);
-        // The holder carries the button's size and place: a rock button breathes by its own scale.
-        auto& skipButton = block.add<Group>();
-        skipButton.xScale = skipButton.yScale = SKIP_SCALE;
+        auto& skipButton = game_.wgt.newButton(
+            block, {infoButtons::SKIP, "skip" + std::to_string(id), [this, id](PushButton&) { skip(id); }});
+        skipButton.setSize(SKIP_SCALE);
         skipButton.x = panelRight - SKIP_FROM_RIGHT;
         skipButton.y = description.y;
-        game_.wgt.newButton(skipButton,
-                            {infoButtons::SKIP, "skip" + std::to_string(id), [this, id](PushButton&) { skip(id); }});
         auto& priceText = block.add<Text>(" " + std::to_string(price), TextStyle{.size = 11, .color = YELLOW});
         priceText.anchorX = 0;
         priceText.x = skipButton.x + 20;

@@ -170,7 +170,7 @@ void Store::onListTouch(const TouchEvent& event) {
 
 void Store::buildVideo(const Text& title) {
     auto& video = game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
-    video.xScale = video.yScale = VIDEO_SCALE;
+    video.setSize(VIDEO_SCALE);
     const double home = game_.constants.RIGHT - VIDEO_GAP - 30;
     video.x = home;
     video.y = game_.constants.TOP + 14;
