@@ -109,6 +109,18 @@ TEST(MenusJourney, EachFlagPutsEveryScreenIntoItsLanguage) {
     }
 }
 
+TEST(MenusJourney, OnADeviceInAnotherLanguageTheTextsAreEnglishAndEveryFlagAnswers) {
+    Journey journey({"--locale", "it_IT"});
+    comeBack(journey);
+    EXPECT_EQ(journey.say("box profile")["box"]["language"], "it");
+    EXPECT_EQ(journey.text("language"), "Language");
+    journey.tapFrame(infoButtons::OPTIONS);
+    ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+    tapFlag(journey, "en");
+    ASSERT_TRUE(waitForMenu(journey, 15000)) << journey.describe();
+    EXPECT_EQ(journey.say("box profile")["box"]["language"], "en");
+}
+
 TEST(MenusJourney, AResetAsksForANameAndTeachesTheFirstLessonAgainInTheLanguageInUse) {
     Journey journey;
     comeBack(journey);
