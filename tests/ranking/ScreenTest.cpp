@@ -134,6 +134,19 @@ TEST(RankingScreen, TheScrollBarStaysInSightOnTheScreensRightEdgeAtBothEndsAndTh
     expectInSight("after the next list");
 }
 
+TEST(RankingScreen, TheListStaysUnderTheProfileOverlaysBackdrop) {
+    ScriptedHttp http;
+    http.list = listOf(57, 12, ranks(1, 17), 12);
+    RankingGame game(http, "https://ranking.test");
+    game.openRanking(3);
+    ASSERT_TRUE(game.stepUntil([&] { return game.isSettled(); }));
+    game.run(1000);
+    ASSERT_TRUE(game.press("profile"));
+    game.run(1000);
+    ASSERT_EQ(game.overlay(), "Profile");
+    EXPECT_TRUE(game.shows(" Ada Lima")) << "the player's own row";
+}
+
 TEST(RankingScreen, ATypeButtonWaitsWhileARequestIsOut) {
     SilentHttp http;
     RankingGame game(http, "https://ranking.test");

@@ -168,7 +168,6 @@ void Profile::willShow(const std::any&) {
     const auto& saved = game_.controller.getData().getProfile("userName");
     name_ = saved.is_string() ? saved.get<std::string>() : std::string();
     field_->setText(name_);
-    if (auto* ranking = dynamic_cast<Ranking*>(parentScene())) ranking->overlayBegan();
 }
 
 void Profile::didShow(const std::any&) {

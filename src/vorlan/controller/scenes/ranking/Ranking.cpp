@@ -197,12 +197,7 @@ void Ranking::willHide() {
     game_.globals_bntBackRelease = nullptr;
 }
 
-void Ranking::overlayBegan() {
-    list_->isVisible = false;
-}
-
 void Ranking::overlayEnded() {
-    list_->isVisible = true;
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 
