@@ -1,5 +1,6 @@
 #include "MenuGame.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/menus/AchievementJumpParams.h"
 #include "vorlan/persistence/Persistence.h"
@@ -26,6 +27,44 @@ const Rect* findRect(const Group& group, double width, double height) {
         }
     }
     return nullptr;
+}
+
+/// The first text that reads `wanted` in `group` and below it.
+const Text* findText(const Group& group, const std::string& wanted) {
+    for (std::size_t k = 0; k < group.numChildren(); ++k) {
+        const DisplayObject& child = group.child(k);
+        if (const auto* text = dynamic_cast<const Text*>(&child)) {
+            if (text->text() == wanted) return text;
+        } else if (const auto* inner = dynamic_cast<const Group*>(&child)) {
+            if (const Text* found = findText(*inner, wanted)) return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Missions, EachDescriptionStandsSixPointsUnderItsLabel) {
+    MenuGame field;
+    field.open(scene::ACHIEVEMENTS);
+    const Group& view = field.engine.scenes().current()->view();
+    for (const int id : field.data().currentMissions()) {
+        const MissionDescription mission = field.data().getDescribeMission(id);
+        const Text* label = findText(view, " " + mission.strLabel);
+        const Text* description = findText(view, " " + mission.strDescription);
+        ASSERT_TRUE(label != nullptr && description != nullptr) << id;
+        EXPECT_NEAR(description->stageBounds().yMin - label->stageBounds().yMax, 6, 1e-9) << id;
+    }
+}
+
+TEST(Missions, WithEveryMissionDoneTheTitleStandsInTheMiddleAndItsTextUnderIt) {
+    MenuGame field;
+    field.data().setProfile("tblMissionsCurrent", nlohmann::json::array());
+    field.open(scene::ACHIEVEMENTS);
+    const Group& view = field.engine.scenes().current()->view();
+    const Text* title = findText(view, field.game.i18n.getString("achievementsCompletedTitle"));
+    const Text* text = findText(view, field.game.i18n.getString("achievementsCompletedDescription"));
+    ASSERT_TRUE(title != nullptr && text != nullptr);
+    EXPECT_DOUBLE_EQ(title->stageBounds().centre().y, field.engine.stage().visibleArea().centre().y);
+    EXPECT_GT(text->stageBounds().yMin, title->stageBounds().yMax);
 }
 
 TEST(Missions, TheProgressBarStaysClearOfThePanelOnEveryShape) {

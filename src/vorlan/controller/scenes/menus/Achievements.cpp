@@ -38,6 +38,10 @@ constexpr double SKIP_SCALE = 0.6;
 constexpr double PRICE_COIN_SCALE = 0.8;
 constexpr double TEXT_LEFT = 40;
 constexpr double SKIP_FROM_RIGHT = 120;
+/// Between a mission's label and its description.
+constexpr double DESCRIPTION_GAP = 6;
+/// From the middle of the title of a finished list of missions to the top of the text under it.
+constexpr double COMPLETED_TEXT_DROP = 25;
 /// How high above the bottom safe line a corner button's rock reaches, and how far in from the left safe line a
 /// text column starts to stay clear of it, mission icon included.
 constexpr double CORNER_REACH = 62;
@@ -65,14 +69,14 @@ void Achievements::create(const std::any&) {
         auto& title = view().add<Text>(game_.i18n.getString("achievementsCompletedTitle"),
                                        TextStyle{.size = 25, .color = YELLOW, .align = TextAlign::CENTER});
         title.x = centre.x;
-        title.y = centre.y - 15;
+        title.y = centre.y;
         game_.util.blink(title);
         auto& text =
             view().add<Text>(game_.i18n.getString("achievementsCompletedDescription"),
                              TextStyle{.size = 14, .width = game_.constants.RIGHT - 100, .align = TextAlign::CENTER});
         text.anchorY = 0;
         text.x = centre.x;
-        text.y = centre.y + 10;
+        text.y = title.y + COMPLETED_TEXT_DROP;
     }
 
     Wgt& wgt = game_.wgt;
@@ -162,7 +166,7 @@ void Achievements::buildPanel() {
             block.add<Text>(" " + mission.strDescription, TextStyle{.size = 11, .width = panelRight - left - 140});
         description.anchorX = 0;
         description.x = left;
-        description.y = label.y + label.height() / 2 + 6 + description.height() / 2 - 4;
+        description.y = label.y + label.height() / 2 + DESCRIPTION_GAP + description.height() / 2;
 
         const std::int64_t price = skipPrice(id);
         // The holder carries the button's size and place: a rock button breathes by its own scale.
