@@ -67,6 +67,17 @@ TEST(Missions, WithEveryMissionDoneTheTitleStandsInTheMiddleAndItsTextUnderIt) {
     EXPECT_GT(text->stageBounds().yMin, title->stageBounds().yMax);
 }
 
+TEST(Missions, TheBackKeyLeavesWithTheStageHiddenUntilTheMenuShows) {
+    MenuGame field;
+    field.open(scene::ACHIEVEMENTS);
+    ASSERT_TRUE(field.game.globals_bntBackRelease);
+    field.game.globals_bntBackRelease();
+    EXPECT_EQ(field.engine.sceneLayer().alpha, 0);
+    field.run(2000);
+    EXPECT_EQ(field.scene(), scene::GAME_PLAY);
+    EXPECT_EQ(field.engine.sceneLayer().alpha, 1);
+}
+
 TEST(Missions, TheProgressBarStaysClearOfThePanelOnEveryShape) {
     for (const auto& [width, height] : {std::pair{960, 640}, {1024, 768}, {1280, 720}, {1600, 720}}) {
         MenuGame field("test-ad-key", width, height);

@@ -222,7 +222,7 @@ void Achievements::overlayEnded() {
 void Achievements::goMenu() {
     if (isLeaving_) return;
     isLeaving_ = true;
-    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms, LoadingSceneParams{});
+    leaveThroughTrampoline(game_, {});
 }
 
 }  // namespace vorlan
