@@ -44,7 +44,7 @@ const Text* findText(const Group& group, const std::string& wanted) {
 
 TEST(Missions, EachDescriptionStandsSixPointsUnderItsLabel) {
     MenuGame field;
-    field.open(scene::ACHIEVEMENTS);
+    field.open(scene::ACHIEVEMENT);
     const Group& view = field.engine.scenes().current()->view();
     for (const int id : field.data().currentMissions()) {
         const MissionDescription mission = field.data().getDescribeMission(id);
@@ -58,7 +58,7 @@ TEST(Missions, EachDescriptionStandsSixPointsUnderItsLabel) {
 TEST(Missions, WithEveryMissionDoneTheTitleStandsInTheMiddleAndItsTextUnderIt) {
     MenuGame field;
     field.data().setProfile("tblMissionsCurrent", nlohmann::json::array());
-    field.open(scene::ACHIEVEMENTS);
+    field.open(scene::ACHIEVEMENT);
     const Group& view = field.engine.scenes().current()->view();
     const Text* title = findText(view, field.game.i18n.getString("achievementsCompletedTitle"));
     const Text* text = findText(view, field.game.i18n.getString("achievementsCompletedDescription"));
@@ -69,7 +69,7 @@ TEST(Missions, WithEveryMissionDoneTheTitleStandsInTheMiddleAndItsTextUnderIt) {
 
 TEST(Missions, TheBackKeyLeavesWithTheStageHiddenUntilTheMenuShows) {
     MenuGame field;
-    field.open(scene::ACHIEVEMENTS);
+    field.open(scene::ACHIEVEMENT);
     ASSERT_TRUE(field.game.globals_bntBackRelease);
     field.game.globals_bntBackRelease();
     EXPECT_EQ(field.engine.sceneLayer().alpha, 0);
@@ -81,7 +81,7 @@ TEST(Missions, TheBackKeyLeavesWithTheStageHiddenUntilTheMenuShows) {
 TEST(Missions, TheProgressBarStaysClearOfThePanelOnEveryShape) {
     for (const auto& [width, height] : {std::pair{960, 640}, {1024, 768}, {1280, 720}, {1600, 720}}) {
         MenuGame field("test-ad-key", width, height);
-        field.open(scene::ACHIEVEMENTS);
+        field.open(scene::ACHIEVEMENT);
         const Group& view = field.engine.scenes().current()->view();
         const Rect* panel = findRect(view, 500, 141);
         const Rect* bar = findRect(view, 80, 8);
@@ -95,7 +95,7 @@ TEST(Missions, ASkipOpensOnlyWithThePriceInHand) {
     for (auto [cash, opens] : {std::pair{100, true}, {99, false}}) {
         MenuGame field;
         field.data().addCash(cash - field.data().getCash());
-        field.open(scene::ACHIEVEMENTS);
+        field.open(scene::ACHIEVEMENT);
         const int first = field.data().currentMissions().front();
         ASSERT_TRUE(field.press("skip" + std::to_string(first)));
         EXPECT_EQ(field.overlay() == scene::ACHIEVEMENT_JUMP, opens) << cash;
@@ -105,7 +105,7 @@ TEST(Missions, ASkipOpensOnlyWithThePriceInHand) {
 TEST(Missions, AConfirmedSkipCompletesTheMissionWithoutRewardAndPaysOnce) {
     MenuGame field;
     field.data().addCash(1000 - field.data().getCash());
-    field.open(scene::ACHIEVEMENTS);
+    field.open(scene::ACHIEVEMENT);
     const int first = field.data().currentMissions().front();
     field.openOverlay(scene::ACHIEVEMENT_JUMP, AchievementJumpParams{.id = first, .numPriceBuy = skipPrice(first)});
     ASSERT_TRUE(field.press("yes"));
@@ -120,7 +120,7 @@ TEST(Missions, AConfirmedSkipCompletesTheMissionWithoutRewardAndPaysOnce) {
 TEST(Missions, NoClosesTheSkipAndTheBackKeyThenLeadsToTheMenu) {
     MenuGame field;
     field.data().addCash(1000 - field.data().getCash());
-    field.open(scene::ACHIEVEMENTS);
+    field.open(scene::ACHIEVEMENT);
     const int first = field.data().currentMissions().front();
     field.openOverlay(scene::ACHIEVEMENT_JUMP, AchievementJumpParams{.id = first, .numPriceBuy = skipPrice(first)});
     ASSERT_TRUE(field.press("no"));
@@ -130,7 +130,7 @@ TEST(Missions, NoClosesTheSkipAndTheBackKeyThenLeadsToTheMenu) {
     ASSERT_TRUE(field.game.globals_bntBackRelease);
     field.game.globals_bntBackRelease();
     field.run(100);
-    EXPECT_NE(field.scene(), scene::ACHIEVEMENTS);
+    EXPECT_NE(field.scene(), scene::ACHIEVEMENT);
 }
 
 }  // namespace

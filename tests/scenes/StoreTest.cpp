@@ -3,9 +3,9 @@
 #include "engine/widgets/ScrollView.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/menus/AlertParams.h"
 #include "vorlan/controller/scenes/menus/Store.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
-#include "vorlan/controller/scenes/menus/UnlockParams.h"
 #include "vorlan/persistence/Mission.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
@@ -145,7 +145,7 @@ TEST(Store, ALockedGoodOpensTheUnlockAlertWithItsPrice) {
     ASSERT_EQ(tile.item().k, 1);
     field.store->buy(tile);
     field.game.run(100);
-    EXPECT_EQ(field.game.overlay(), scene::UNLOCK);
+    EXPECT_EQ(field.game.overlay(), scene::ALERT);
     EXPECT_EQ(field.game.count(SoundId::NEGATION), 1);
 }
 

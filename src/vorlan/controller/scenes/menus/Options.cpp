@@ -60,8 +60,8 @@ void Options::create(const std::any&) {
         isLeaving_ = true;
         leaveThroughTrampoline(game_, {.scene = std::string(destination)});
     };
-    auto& missions = wgt.newButton(
-        view(), {infoButtons::MISSIONS, "missions", [leave](PushButton&) { leave(scene::ACHIEVEMENTS); }});
+    auto& missions =
+        wgt.newButton(view(), {infoButtons::MISSIONS, "missions", [leave](PushButton&) { leave(scene::ACHIEVEMENT); }});
     auto& ranking =
         wgt.newButton(view(), {infoButtons::RANKING, "ranking", [leave](PushButton&) { leave(scene::RANKING); }});
     auto& back = wgt.newButton(view(), {infoButtons::NEXT, "back", [this](PushButton&) { close(); }});

@@ -158,7 +158,7 @@ void FrontMenu::buildTickers(Ms delay) {
             game_.playSound(SoundId::BUTTON);
             game_.setStageVisible(false);
             if (isMissions) {
-                leave(scene::ACHIEVEMENTS);
+                leave(scene::ACHIEVEMENT);
             } else {
                 leave(scene::RANKING, ranking_->type());
             }

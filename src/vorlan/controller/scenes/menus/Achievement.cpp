@@ -1,4 +1,4 @@
-#include "vorlan/controller/scenes/menus/Achievements.h"
+#include "vorlan/controller/scenes/menus/Achievement.h"
 
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
@@ -49,11 +49,11 @@ constexpr double CORNER_CLEAR = 94;
 
 }  // namespace
 
-Achievements::Achievements(Game& game) : game_(game) {}
+Achievement::Achievement(Game& game) : game_(game) {}
 
-Achievements::~Achievements() = default;
+Achievement::~Achievement() = default;
 
-void Achievements::create(const std::any&) {
+void Achievement::create(const std::any&) {
     game_.globals_bntBackRelease = [this] { goMenu(); };
     const Point centre = screenCentre(game_);
     auto& background = view().add<Sprite>(infoScenario::SCREENS);
@@ -90,7 +90,7 @@ void Achievements::create(const std::any&) {
     game_.util.generateFrame(view(), nullptr, nullptr, &play, &back);
 }
 
-void Achievements::buildProgress() {
+void Achievement::buildProgress() {
     const Point centre = screenCentre(game_);
     const AchievementsProgress progress = game_.controller.getData().getAchievementsProgress();
     auto& heading =
@@ -119,7 +119,7 @@ void Achievements::buildProgress() {
     percent.x = BAR_WIDTH + 2;
 }
 
-void Achievements::buildPanel() {
+void Achievement::buildPanel() {
     Persistence& data = game_.controller.getData();
     const Point centre = screenCentre(game_);
     auto& panel = view().add<Rect>(PANEL_WIDTH, PANEL_HEIGHT);
@@ -195,31 +195,31 @@ void Achievements::buildPanel() {
     }
 }
 
-void Achievements::skip(int id) {
+void Achievement::skip(int id) {
     const std::int64_t price = skipPrice(id);
     if (game_.controller.getData().getCash() < price) return;
     game_.engine.scenes().showOverlay(std::string(scene::ACHIEVEMENT_JUMP), true, SceneEffect::FADE, 0ms,
                                       AchievementJumpParams{.id = id, .numPriceBuy = price});
 }
 
-void Achievements::willShow(const std::any&) {
+void Achievement::willShow(const std::any&) {
     game_.setStageVisible(true);
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 
-void Achievements::didShow(const std::any&) {
+void Achievement::didShow(const std::any&) {
     game_.controller.setStatus(STATUS_MENU, true);
 }
 
-void Achievements::didHide() {
+void Achievement::didHide() {
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 
-void Achievements::overlayEnded() {
+void Achievement::overlayEnded() {
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 
-void Achievements::goMenu() {
+void Achievement::goMenu() {
     if (isLeaving_) return;
     isLeaving_ = true;
     leaveThroughTrampoline(game_, {});
