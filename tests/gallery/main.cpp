@@ -326,7 +326,7 @@ public:
         }
         require(tile.has_value(), "no tile by the padlock");
         journey_.tapAt(tile->x, tile->y, 0);
-        require(journey_.waitForOverlay("Unlock"), "no unlock alert");
+        require(journey_.waitForOverlay("Alert"), "no unlock alert");
         shot("unlock");
         journey_.say("key back");
         journey_.wait(800);

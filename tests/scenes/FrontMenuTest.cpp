@@ -95,7 +95,7 @@ TEST(FrontMenu, EveryWayToAnotherScreenHidesTheStageUntilThatScreenShows) {
         return findIn<Text>(field.view(), [&](const Text& text) { return text.text() == title; })->stageBounds();
     };
     using Way = std::function<Bounds(MenuField&)>;
-    for (const auto& [way, scene] : {std::pair{Way(store), scene::STORE}, {Way(missions), scene::ACHIEVEMENTS}}) {
+    for (const auto& [way, scene] : {std::pair{Way(store), scene::STORE}, {Way(missions), scene::ACHIEVEMENT}}) {
         MenuField field(true);
         field.game.run(4000);
         const Bounds at = way(field);

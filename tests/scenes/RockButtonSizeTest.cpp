@@ -6,8 +6,8 @@
 #include "vorlan/controller/scenes/bonus/Bonus.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/challenge/Challenge.h"
+#include "vorlan/controller/scenes/menus/AlertParams.h"
 #include "vorlan/controller/scenes/menus/HelpParams.h"
-#include "vorlan/controller/scenes/menus/UnlockParams.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
 
@@ -67,7 +67,7 @@ TEST(RockButtons, EveryScreenDrawsItsButtonsAtTheSizeItGivesThem) {
     };
     const std::vector<Screen> screens{
         {scene::STORE, false, nullptr},
-        {scene::ACHIEVEMENTS, false, nullptr},
+        {scene::ACHIEVEMENT, false, nullptr},
         {scene::RANKING, false, nullptr},
         {scene::GAME_PLAY, false, nullptr},
         {scene::RATE_IT, false,
@@ -78,9 +78,9 @@ TEST(RockButtons, EveryScreenDrawsItsButtonsAtTheSizeItGivesThem) {
         {scene::RESET, true, nullptr},
         {scene::PROFILE, true, nullptr},
         {scene::HELP, true, [](MenuGame&) { return std::any(HelpParams{.tblID = {3}}); }},
-        {scene::UNLOCK, true,
+        {scene::ALERT, true,
          [](MenuGame&) {
-             return std::any(UnlockParams{.strTitle = "t", .strMsg = "m", .numPriceUnlock = 90000, .numID = 18});
+             return std::any(AlertParams{.strTitle = "t", .strMsg = "m", .numPriceUnlock = 90000, .numID = 18});
          }},
         {scene::GAME_PLAY_RESULTS, true,
          [](MenuGame&) {

@@ -6,9 +6,9 @@
 #include "sheets/infoUtilGameplay.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/menus/AlertParams.h"
 #include "vorlan/controller/scenes/menus/Store.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
-#include "vorlan/controller/scenes/menus/UnlockParams.h"
 #include "vorlan/entities/PowerupKind.h"
 #include "vorlan/persistence/Mission.h"
 #include "vorlan/persistence/Persistence.h"
@@ -167,7 +167,7 @@ TEST(Store, ALockedGoodOpensTheUnlockAlertWithItsPrice) {
     ASSERT_EQ(tile.item().k, 1);
     field.store->buy(tile);
     field.game.run(100);
-    EXPECT_EQ(field.game.overlay(), scene::UNLOCK);
+    EXPECT_EQ(field.game.overlay(), scene::ALERT);
     EXPECT_EQ(field.game.count(SoundId::NEGATION), 1);
 }
 

@@ -160,7 +160,7 @@ void FrontMenu::buildTickers(Ms delay) {
             if (event.phase != TouchPhase::ENDED || isLeaving_) return true;
             game_.playSound(SoundId::BUTTON);
             if (isMissions) {
-                leave(scene::ACHIEVEMENTS);
+                leave(scene::ACHIEVEMENT);
             } else {
                 leave(scene::RANKING, ranking_->type());
             }

@@ -104,10 +104,13 @@ void Ranking::create(const std::any& params) {
     subtitle_->x = area.centre().x;
     subtitle_->alpha = 0;
 
-    list_ = &view.add<Group>();
+    // The list moves under the finger inside a holder that stands still and keeps the scroll bar on screen, also
+    // while the list is emptied for the next reply.
+    auto& listHolder = view.add<Group>();
+    list_ = &listHolder.add<Group>();
     list_->x = area.centre().x;
     list_->y = LIST_TOP;
-    scroller_ = std::make_unique<Scroller>(game_.engine, ScrollOptions{.target = list_});
+    scroller_ = std::make_unique<Scroller>(game_.engine, ScrollOptions{.target = list_, .source = &listHolder});
 
     spinner_ = &view.add<Sprite>(infoButtons::SPINNER);
     spinner_->x = area.centre().x;
@@ -190,12 +193,7 @@ void Ranking::willHide() {
     game_.globals_bntBackRelease = nullptr;
 }
 
-void Ranking::overlayBegan() {
-    list_->isVisible = false;
-}
-
 void Ranking::overlayEnded() {
-    list_->isVisible = true;
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 

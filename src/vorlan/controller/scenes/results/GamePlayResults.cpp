@@ -416,7 +416,7 @@ void GamePlayResults::buildCorners(Group& view) {
     const Constants& c = game_.constants;
     auto& missionsButton = game_.wgt.newButton(view, {infoButtons::MISSIONS, "missions", [this](PushButton&) {
                                                           finishTally(false);
-                                                          leaveResults({.scene = std::string(scene::ACHIEVEMENTS)});
+                                                          leaveResults({.scene = std::string(scene::ACHIEVEMENT)});
                                                       }});
     // The way on to the store wears the confirming tick, drawn for this corner; the cart is drawn for the top right.
     store_ = &game_.wgt.newButton(view, {infoButtons::YES, "store", [this](PushButton&) {
