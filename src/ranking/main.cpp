@@ -38,21 +38,34 @@ int main(int argc, char** argv) {
     std::string scorePass{vorlan::DEFAULT_SCORE_PASS};
     std::string cert;
     std::string key;
-    app.add_option("--port", port, "The port to listen on; 0 takes a free one and prints it")
+    // The manual page names each value as the help does, and a test holds the page to this help.
+    CLI::Validator existingFile = CLI::ExistingFile;
+    existingFile.description("");
+    CLI::Validator portRange = CLI::Range(0, 65535);
+    portRange.description("");
+    app.add_option("--port", port, "The port to listen on, up to 65535; 0 takes a free one and prints it")
+        ->type_name("N")
         ->required()
-        ->check(CLI::Range(0, 65535))
+        ->check(portRange)
         ->envname("VORLAN_RANKING_PORT");
     app.add_option("--db", db, "The ranking's database file, made when missing")
+        ->type_name("FILE")
         ->required()
         ->envname("VORLAN_RANKING_DB");
-    app.add_option("--host", host, "The address to listen on")->capture_default_str()->envname("VORLAN_RANKING_HOST");
+    app.add_option("--host", host, "The address to listen on")
+        ->type_name("ADDRESS")
+        ->capture_default_str()
+        ->envname("VORLAN_RANKING_HOST");
     app.add_option("--score-pass", scorePass, "The pass phrase of the scores, as the game has it")
+        ->type_name("TEXT")
         ->envname("VORLAN_RANKING_SCORE_PASS");
     auto* certOption = app.add_option("--cert", cert, "The certificate chain for HTTPS, in PEM")
-                           ->check(CLI::ExistingFile)
+                           ->type_name("FILE")
+                           ->check(existingFile)
                            ->envname("VORLAN_RANKING_CERT");
     auto* keyOption = app.add_option("--key", key, "The private key for HTTPS, in PEM")
-                          ->check(CLI::ExistingFile)
+                          ->type_name("FILE")
+                          ->check(existingFile)
                           ->envname("VORLAN_RANKING_KEY");
     certOption->needs(keyOption);
     keyOption->needs(certOption);
