@@ -1,15 +1,29 @@
 # What `cmake --install` puts where, and the Debian package that `cpack -G DEB` makes of the same files.
 #
-# The programs look for their resources in bin/../share/vorlan, so the two folders are written here by name rather
-# than taken from GNUInstallDirs: a distribution's choice of another data folder would leave the game blind.
+# The programs look for their resources in ../share/vorlan from their own folder, so the folders are written here by
+# name rather than taken from GNUInstallDirs: a distribution's choice of another data folder would leave the game
+# blind.
 
-install(TARGETS vorlan vorlan-ranking RUNTIME DESTINATION bin)
+# Where the programs go is known only once the prefix is, at install time. Under /usr and /usr/local the game goes
+# where the system keeps its games and the ranking server where it keeps the programs of its services, both on the
+# PATH of those who use them; under any other prefix, such as ~/.local, both go to bin, the one on the user's PATH.
+install(CODE [[
+    if(CMAKE_INSTALL_PREFIX MATCHES "^/usr(/local)?/?$")
+        set(VORLAN_GAME_DIR games)
+        set(VORLAN_SERVER_DIR sbin)
+    else()
+        set(VORLAN_GAME_DIR bin)
+        set(VORLAN_SERVER_DIR bin)
+    endif()
+]])
+install(TARGETS vorlan RUNTIME DESTINATION \${VORLAN_GAME_DIR})
+install(TARGETS vorlan-ranking RUNTIME DESTINATION \${VORLAN_SERVER_DIR})
 install(DIRECTORY ${VORLAN_SHARE_DIR}/ DESTINATION share/vorlan PATTERN icons EXCLUDE)
 # The baker paints the desktop's icons beside the game's own pictures, already laid out as the icon theme wants.
 install(DIRECTORY ${VORLAN_SHARE_DIR}/icons/ DESTINATION share/icons)
 # The menu entry names the program by its full path, which is known only once the prefix is.
 install(CODE "
-    set(VORLAN_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/bin/vorlan\")
+    set(VORLAN_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/\${VORLAN_GAME_DIR}/vorlan\")
     configure_file(${PROJECT_SOURCE_DIR}/packaging/vorlan.desktop.in ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
                    @ONLY)
     file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
