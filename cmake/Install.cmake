@@ -30,21 +30,43 @@ install(CODE "
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
 ")
 
+# The manual pages and the changelog, compressed as Debian has them, without a time in them to keep the package
+# the same from build to build.
+set(VORLAN_PACKAGE_CONTACT "The Vorlan developers <developers@vorlan.invalid>"
+    CACHE STRING "The Debian package's maintainer, a name and an address in angle brackets")
+configure_file(packaging/changelog.in packaging/changelog @ONLY)
+set(compressed)
+foreach(page packaging/man/vorlan.6 packaging/man/vorlan-ranking.8 ${PROJECT_BINARY_DIR}/packaging/changelog)
+    cmake_path(ABSOLUTE_PATH page)
+    cmake_path(GET page FILENAME name)
+    add_custom_command(OUTPUT packaging/${name}.gz COMMAND sh -c "gzip -9n <'${page}' >'${name}.gz'"
+                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging DEPENDS ${page} VERBATIM)
+    list(APPEND compressed ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+endforeach()
+add_custom_target(packaging ALL DEPENDS ${compressed})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/vorlan.6.gz DESTINATION share/man/man6)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/vorlan-ranking.8.gz DESTINATION share/man/man8)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/vorlan)
+
 # Who may copy what: the game's own files and what it carries from others.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/vorlan)
 
-set(VORLAN_PACKAGE_CONTACT "The Vorlan developers <developers@vorlan.invalid>"
-    CACHE STRING "The Debian package's maintainer, a name and an address in angle brackets")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorlan)
 set(CPACK_PACKAGE_VENDOR "The Vorlan developers")
 set(CPACK_PACKAGE_CONTACT "${VORLAN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Defend a white star in a cave of coloured cloud. Stones spiral in, ice blocks and meteors fly straight, ships \
-hover and shoot, and ringed planets must never be touched. Swipe across what comes to hit it, tap it to shoot, chain \
-combos into a multiplier and fill the combo meter for a slow-motion bonus wave. Five nebulas, bosses, a coin store, \
-250 missions, an online ranking, a tutorial and eight languages.")
+# Debian shows the description as it is written, so its lines are kept short.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Defend a white star in a cave of coloured cloud. Stones spiral in, ice"
+       "blocks and meteors fly straight, ships hover and shoot, and ringed planets"
+       "must never be touched. Swipe across what comes to hit it, tap it to shoot,"
+       "chain combos into a multiplier and fill the combo meter for a slow-motion"
+       "bonus wave."
+       ""
+       "Five nebulas, bosses, a coin store, 250 missions, an online ranking, a"
+       "tutorial and eight languages. The package also brings the ranking's"
+       "server.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
