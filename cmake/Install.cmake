@@ -30,6 +30,12 @@ install(CODE "
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
 ")
 
+# What a software centre lists. Its screenshots are the README's, which whoever publishes the game puts under the
+# homepage's screenshots/.
+set(VORLAN_HOMEPAGE "https://vorlan.invalid" CACHE STRING "The game's home page, which holds its screenshots/")
+configure_file(packaging/vorlan.metainfo.xml.in packaging/org.vorlan.vorlan.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/org.vorlan.vorlan.metainfo.xml DESTINATION share/metainfo)
+
 # The manual pages and the changelog, compressed as Debian has them, without a time in them to keep the package
 # the same from build to build.
 set(VORLAN_PACKAGE_CONTACT "The Vorlan developers <developers@vorlan.invalid>"
