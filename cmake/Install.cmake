@@ -21,13 +21,18 @@ install(TARGETS vorlan-ranking RUNTIME DESTINATION \${VORLAN_SERVER_DIR})
 install(DIRECTORY ${VORLAN_SHARE_DIR}/ DESTINATION share/vorlan PATTERN icons EXCLUDE)
 # The baker paints the desktop's icons beside the game's own pictures, already laid out as the icon theme wants.
 install(DIRECTORY ${VORLAN_SHARE_DIR}/icons/ DESTINATION share/icons)
-# The menu entry names the program by its full path, which is known only once the prefix is.
+# The menu entry and the service name their programs by full path, which is known only once the prefix is.
 install(CODE "
     set(VORLAN_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/\${VORLAN_GAME_DIR}/vorlan\")
+    set(VORLAN_RANKING_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/\${VORLAN_SERVER_DIR}/vorlan-ranking\")
     configure_file(${PROJECT_SOURCE_DIR}/packaging/vorlan.desktop.in ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
                    @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/vorlan-ranking.service.in
+                   ${PROJECT_BINARY_DIR}/packaging/vorlan-ranking.service @ONLY)
     file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+    file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan-ranking.service
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib/systemd/system\")
 ")
 
 # What a software centre lists. Its screenshots are the README's, which whoever publishes the game puts under the
@@ -53,6 +58,8 @@ add_custom_target(packaging ALL DEPENDS ${compressed})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/vorlan.6.gz DESTINATION share/man/man6)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/vorlan-ranking.8.gz DESTINATION share/man/man8)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/vorlan)
+# The ranking service's environment file, for its host to copy into /etc/default.
+install(FILES packaging/vorlan-ranking.env DESTINATION share/doc/vorlan/examples)
 
 # Who may copy what: the game's own files and what it carries from others.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/vorlan)
@@ -71,8 +78,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "bonus wave."
        ""
        "Five nebulas, bosses, a coin store, 250 missions, an online ranking, a"
-       "tutorial and eight languages. The package also brings the ranking's"
-       "server.")
+       "tutorial and eight languages. The package also brings the ranking's server"
+       "and a service to run it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
