@@ -72,6 +72,8 @@ void Scroller::turnOff(bool off) {
         isOn_ = false;
         if (Rect* bar = bar_.get()) bar->alpha = 0;
     }
+    // A glide of the list that was there before must not carry a list put in its place past its end.
+    velocity_ = 0;
     fingerDown(std::nullopt);
 }
 

@@ -146,6 +146,26 @@ TEST(Scroll, AFlickGlidesSlowsAndComesToAnExactStop) {
     EXPECT_NEAR(list.list.y, released - 440, 15);
 }
 
+TEST(Scroll, SwitchingTheListOnOrOffStopsAGlideWhereItIs) {
+    for (const bool off : {false, true}) {
+        ListField list(3000);
+        list.scroller.turnOff(false);
+        list.field.touch(0, TouchPhase::BEGAN, {100, 250});
+        list.field.frame();
+        list.field.touch(0, TouchPhase::MOVED, {100, 230});
+        list.field.frame();
+        list.field.touch(0, TouchPhase::ENDED, {100, 230});
+        list.field.frame();
+        ASSERT_LT(list.scroller.velocity(), 0);
+        // As a screen does when it puts a new list in place of the old one.
+        list.scroller.turnOff(off);
+        const double placed = list.list.y;
+        list.field.run(2000);
+        EXPECT_EQ(list.list.y, placed) << (off ? "off" : "on");
+        EXPECT_EQ(list.scroller.velocity(), 0) << (off ? "off" : "on");
+    }
+}
+
 TEST(Scroll, RowsAddedDuringAMotionCountFromTheNextTouch) {
     ListField list(400);
     list.scroller.turnOff(false);
