@@ -46,6 +46,8 @@ public:
     double timeScale() const { return registry_.timeScale(); }
 
     std::size_t size() const { return registry_.size(); }
+    /// Whether a game-time tween, paused or not, moves `object`.
+    bool isMoving(const DisplayObject& object) const { return registry_.isMoving(object); }
 
     /// The easing of a name that data gives; "linear" for a name the game clock does not know.
     static Easing easingNamed(const char* name);

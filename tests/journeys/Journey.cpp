@@ -10,6 +10,7 @@
 #include <CLI/Config.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -23,6 +24,8 @@ constexpr double PLAY_HEIGHT = 320;
 constexpr double SETTLE_MS = 3000;
 constexpr double LOOK_EVERY_MS = 100;
 constexpr int STILL_LOOKS = 3;
+/// How many frames a played run runs between two looks of the watch.
+constexpr int WATCH_EVERY_FRAMES = 6;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ Journey::Journey(const std::vector<std::string>& flags) : flags_(flags) {
 Journey::~Journey() = default;
 
 void Journey::open() {
+    watch_.reset();
     game_.reset();
     CLI::App cli;
     DriveOptions options;
@@ -44,6 +48,8 @@ void Journey::open() {
     cli.parse(reversed);
     finishDriveOptions(options);
     game_ = std::make_unique<HeadlessGame>(options);
+    watch_ = std::make_unique<RunWatch>(*game_, [this](const std::string& line) { return say(line); });
+    logs_.emplace_back();
 }
 
 void Journey::restart() {
@@ -52,6 +58,7 @@ void Journey::restart() {
 }
 
 Json Journey::say(const std::string& line) {
+    logs_.back().push_back(line);
     Json reply = game_->drive().command(line);
     if (reply.value("ok", false) != true) {
         throw std::runtime_error(fmt::format("the game refused \"{}\": {}", line, reply.dump()));
@@ -207,7 +214,8 @@ PlayStop Journey::play(const PlayerSkill& skill, double maxMs, const std::functi
     });
     PlayStop result;
     const double startMs = engine.now();
-    while (true) {
+    for (int frame = 0;; ++frame) {
+        if (frame % WATCH_EVERY_FRAMES == 0) expectHolds();
         result.ms = engine.now() - startMs;
         if (findPlayView(engine.sceneLayer()) != view) {
             result.isOver = true;
@@ -230,6 +238,24 @@ PlayStop Journey::play(const PlayerSkill& skill, double maxMs, const std::functi
     }
     if (findPlayView(engine.sceneLayer()) == view) player.lift();
     return result;
+}
+
+void Journey::expectHolds() {
+    if (auto fault = watch_->check()) throw std::runtime_error(*fault + replay());
+}
+
+std::string Journey::replay() const {
+    std::string lines = "\nTo see it again, on an empty folder, feed the headless game each file in turn:\n";
+    std::string flags;
+    for (const std::string& flag : flags_) flags += " " + flag;
+    for (std::size_t start = 0; start < logs_.size(); ++start) {
+        const auto file = std::filesystem::temp_directory_path() /
+                          fmt::format("{}.{}.commands", data_.path().filename().string(), start + 1);
+        std::ofstream out(file);
+        for (const std::string& line : logs_[start]) out << line << '\n';
+        lines += fmt::format("  vorlan-drive --data-dir FOLDER{} < {}\n", flags, file.string());
+    }
+    return lines;
 }
 
 std::string Journey::describe() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeadlessGame.h"
+#include "RunWatch.h"
 #include "TestPlayer.h"
 #include "engine/display/Frame.h"
 #include "support/Folders.h"
@@ -89,6 +90,14 @@ public:
     /// Closes the game and starts it again on the same data folder with the same flags, as a player coming back.
     void restart();
 
+    /// What must hold of a run, watched on the game as it runs now.
+    RunWatch& watch() { return *watch_; }
+    /// Throws, with the commands that show it again, when something that must hold of a run does not.
+    void expectHolds();
+    /// Writes down the commands given so far, one file for each start of the game; the headless program's lines that
+    /// replay them.
+    std::string replay() const;
+
     HeadlessGame& game() { return *game_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
     /// What the screen shows, one leaf a line: for the message of a failed expectation.
@@ -106,6 +115,9 @@ private:
     TempDir data_;
     std::vector<std::string> flags_;
     std::unique_ptr<HeadlessGame> game_;
+    std::unique_ptr<RunWatch> watch_;
+    /// The commands of each start of the game.
+    std::vector<std::vector<std::string>> logs_;
 };
 
 }  // namespace vorlan::test

@@ -217,6 +217,7 @@ void tapIfShown(Journey& journey, int frame) {
 /// no overlay, its results show, or the menu comes.
 Where playOn(Journey& journey) {
     for (int look = 0; look < 200; ++look) {
+        journey.expectHolds();
         const std::string overlay = journey.overlay();
         const int status = journey.status();
         if (overlay == "GamePlayResults") return Where::RESULTS;
@@ -287,6 +288,10 @@ TEST_P(OverlayUnderStress, PlayGoesOnWithTheViewShownAtNormalSpeedAndPitch) {
         EXPECT_DOUBLE_EQ(game.trt.timeScale(), 1);
         EXPECT_DOUBLE_EQ(game.jukebox.pitch(), 1);
         if (row.hasLeft && where == Where::PLAYING) row.hasLeft(journey);
+        if (where == Where::PLAYING) {
+            const auto fault = journey.watch().probePause();
+            EXPECT_FALSE(fault) << *fault << journey.replay();
+        }
     }
 }
 

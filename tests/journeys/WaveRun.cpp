@@ -24,6 +24,8 @@ constexpr double FRAME_MS = 1000.0 / 60;
 constexpr int YES_FRAME = 11;
 constexpr int NO_FRAME = 4;
 constexpr int PLAY_FRAME = 1;
+/// How many frames a special wave runs between two looks of the watch.
+constexpr int WATCH_EVERY_FRAMES = 6;
 
 void sendFinger(Journey& journey, int phase, Point at) {
     static constexpr const char* VERBS[] = {"down", "move", "up", "up"};
@@ -35,7 +37,8 @@ void playOn(Journey& journey, Player& player, Scene& wave, double maxMs, const s
     Engine& engine = journey.game().app().engine();
     player.setFinger([&journey](int phase, Point at) { sendFinger(journey, phase, at); });
     const double startMs = engine.now();
-    while (engine.scenes().overlay() == &wave && engine.now() - startMs < maxMs) {
+    for (int frame = 0; engine.scenes().overlay() == &wave && engine.now() - startMs < maxMs; ++frame) {
+        if (frame % WATCH_EVERY_FRAMES == 0) journey.expectHolds();
         look();
         player.step();
         journey.wait(FRAME_MS);
@@ -57,28 +60,25 @@ void comeBack(Journey& journey, const Goods& goods) {
     journey.wait(100);
     journey.say("box profile userName \"Ada\"");
     journey.say("box profile nCurrentHowToPlayID 6");
-    Persistence& data = journey.game().app().game().controller.getData();
+    // Through the drive's own commands, so that the commands written down replay the same saved game.
+    const Json store = journey.say("box store")["box"];
+    const auto own = [&](int id, int count) {
+        Json item = store[std::to_string(id)];
+        item["k"] = 0;
+        item["v"] = count;
+        journey.say(fmt::format("box store {} {}", id, item.dump()));
+    };
     for (auto [id, count] : {std::pair{STORE_CONTINUE, goods.continues},
                              {STORE_ZANDREL, goods.specialMoves},
                              {STORE_MULTIPLIER2, goods.assists},
                              {STORE_DOUBLE_RESISTENCE, goods.halfDamage}}) {
-        StoreItem item = data.getStore(std::to_string(id));
-        item.k = 0;
-        item.v = count;
-        data.setStore(std::to_string(id), item);
+        own(id, count);
     }
     // Planets unlock late in the store: a saved game that has none keeps them locked.
-    if (goods.planets > 0) {
-        StoreItem item = data.getStore(std::to_string(STORE_PLANET));
-        item.k = 0;
-        item.v = goods.planets;
-        data.setStore(std::to_string(STORE_PLANET), item);
-    }
+    if (goods.planets > 0) own(STORE_PLANET, goods.planets);
     for (int id = STORE_SHIELD; id <= LAST_UPGRADE; ++id) {
-        StoreItem item = data.getStore(std::to_string(id));
-        item.k = 0;
-        item.v = goods.isUpgraded ? item.s.back() : item.s.front();
-        data.setStore(std::to_string(id), item);
+        const Json& levels = store[std::to_string(id)]["s"];
+        own(id, goods.isUpgraded ? levels.back().get<int>() : levels.front().get<int>());
     }
     journey.wait(100);
     journey.restart();
@@ -141,6 +141,7 @@ RunStory playThrough(Journey& journey, const PlayerSkill& skill, double maxMs,
         if (ViewPort* view = findPlayView(engine.sceneLayer())) story.nebulas.insert(view->currentNebula);
     };
     for (std::uint32_t turn = 0;; ++turn) {
+        journey.expectHolds();
         story.ms = engine.now() - startMs;
         noteNebula();
         if (story.ms >= maxMs || (stop && stop(story))) break;

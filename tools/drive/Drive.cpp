@@ -5,8 +5,14 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
+#include "engine/widgets/PushButton.h"
+#include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/entities/Particle.h"
+#include "vorlan/entities/Powerup.h"
+#include "vorlan/entities/Spaceship.h"
 #include "vorlan/entities/Star.h"
+#include "vorlan/entities/Untouchable.h"
 #include "vorlan/persistence/Persistence.h"
 
 #include <algorithm>
@@ -61,6 +67,42 @@ void listLeaves(const DisplayObject& object, double alpha, Json& leaves) {
         leaf["shape"] = "rect";
     }
     leaves.push_back(std::move(leaf));
+}
+
+/// Its alpha with its parents'.
+double seenAlpha(const DisplayObject& object) {
+    double alpha = 1;
+    for (const DisplayObject* at = &object; at; at = at->parent()) alpha *= std::clamp(at->alpha, 0.0, 1.0);
+    return alpha;
+}
+
+Json liveCounts(const LiveCounts& counts) {
+    return {{"particles", counts.particles},
+            {"spaceships", counts.spaceships},
+            {"untouchables", counts.untouchables},
+            {"powerups", counts.powerups}};
+}
+
+/// What of the view's live counts is still there to be counted: stones, ice, ships and planets that stand in its
+/// layers, and counted power-ups that something still moves (their flight, their way to the counter, or the second
+/// their count is held).
+LiveCounts flying(ViewPort& view, Engine& engine, Trt& trt) {
+    LiveCounts found;
+    for (int number = 1; number <= Camera::LAYERS; ++number) {
+        Group& layer = view.layer(number);
+        for (std::size_t i = 0; i < layer.numChildren(); ++i) {
+            DisplayObject& object = layer.child(i);
+            if (object.isRemoved()) continue;
+            if (dynamic_cast<Particle*>(&object)) ++found.particles;
+            if (dynamic_cast<Spaceship*>(&object)) ++found.spaceships;
+            if (dynamic_cast<Untouchable*>(&object)) ++found.untouchables;
+            if (const auto* powerup = dynamic_cast<Powerup*>(&object);
+                powerup && powerup->isCounted && (trt.isMoving(object) || engine.transitions().isMoving(object))) {
+                ++found.powerups;
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -120,6 +162,16 @@ Json Drive::state() {
         reply["group"] = app_.game().controller.ai.getGroup();
         reply["star"] = Json::array({tidy(star.x), tidy(star.y)});
         reply["obstacles"] = view->counts.sum();
+        reply["shown"] = view->isShown();
+        reply["over"] = view->isGameOver;
+        const PushButton& pause = view->hud().pauseButton();
+        reply["pause"] = pause.isShown() ? Json{{"x", tidy(pause.stageBounds().centre().x)},
+                                                {"y", tidy(pause.stageBounds().centre().y)},
+                                                {"alpha", tidy(seenAlpha(pause))}}
+                                         : Json(nullptr);
+        reply["launched"] = app_.game().controller.launcher().launched();
+        reply["live"] = liveCounts(view->counts);
+        reply["flying"] = liveCounts(flying(*view, engine, app_.game().trt));
     }
     return reply;
 }

@@ -58,6 +58,7 @@ Monkey::~Monkey() = default;
 
 void Monkey::open() {
     if (game_) game_->finish();
+    watch_.reset();
     game_.reset();
     ++starts_;
     if (!options_.log.empty()) {
@@ -65,6 +66,7 @@ void Monkey::open() {
         if (!logFile_) throw std::runtime_error("cannot write " + logs().back().string());
     }
     game_ = std::make_unique<HeadlessGame>(drive_);
+    watch_ = std::make_unique<RunWatch>(*game_, [this](const std::string& line) { return say(line); });
 }
 
 std::vector<std::filesystem::path> Monkey::logs() const {
@@ -253,6 +255,7 @@ std::optional<std::string> Monkey::reachMenu() {
         }
         // A lesson has no way back to the menu but its end; the name entry needs a name.
         if (state["status"] == 9) return std::nullopt;
+        if (auto fault = watch_->check()) return fault;
         if (state["overlay"] == "Profile" && state["scene"] == "LoadingGameIn") {
             say("type Monkey");
             say("key enter");
@@ -322,6 +325,7 @@ std::optional<std::string> Monkey::run() {
     while (playedMs_ < options_.gameMinutes * 60000) {
         if (say("state")["exited"] == true) open();
         if (auto fault = turn()) return fault;
+        if (auto fault = watch_->check()) return fault;
         if (++actions % CHECK_EVERY == 0) {
             if (auto fault = check()) return fault;
         }

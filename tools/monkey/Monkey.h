@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeadlessGame.h"
+#include "RunWatch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +33,8 @@ struct MonkeyOptions {
 /// keys and typing, suspends with the clock jumping hours ahead, and memory warnings. It works the headless game
 /// through its commands only and writes each one down, so that what it did can be replayed with the headless
 /// program. As it goes it checks what must always hold: the coin balance and the live counts are never negative,
-/// nothing piles up without end, and the menu can always be reached again with the back key. It lives for one
-/// outing.
+/// nothing piles up without end, the menu can always be reached again with the back key, and what `RunWatch` holds
+/// of a run. It lives for one outing.
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options);
@@ -82,6 +83,7 @@ private:
     DriveOptions drive_;
     std::mt19937 random_;
     std::unique_ptr<HeadlessGame> game_;
+    std::unique_ptr<RunWatch> watch_;
     std::ofstream logFile_;
     int starts_ = 0;
     std::size_t commandCount_ = 0;

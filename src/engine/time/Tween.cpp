@@ -169,6 +169,10 @@ void TweenRegistry::setTimeScale(double scale) {
     for (const auto& record : records_) record->setTimeScale(scale);
 }
 
+bool TweenRegistry::isMoving(const DisplayObject& object) const {
+    return std::any_of(records_.begin(), records_.end(), [&](const auto& record) { return record->moves(object); });
+}
+
 std::size_t TweenRegistry::size() const {
     return static_cast<std::size_t>(
         std::count_if(records_.begin(), records_.end(), [](const auto& record) { return !record->isFinished(); }));

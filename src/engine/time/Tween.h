@@ -55,6 +55,8 @@ public:
     bool isLocked() const { return tween_.isLocked; }
     std::optional<int> type() const { return tween_.type; }
     bool isFinished() const { return isFinished_; }
+    /// Whether it still has `object` to move.
+    bool moves(const DisplayObject& object) const { return !isFinished_ && alive_.isAlive() && object_ == &object; }
 
     void pause() { isActive_ = false; }
     void resume() { isActive_ = true; }
@@ -117,6 +119,8 @@ public:
     /// Calls `action` on every registered record, in order.
     void forEach(const std::function<void(TweenRecord&)>& action);
     void cancelIf(const std::function<bool(const TweenRecord&)>& match);
+    /// Whether a tween that has not finished, paused or not, moves `object`.
+    bool isMoving(const DisplayObject& object) const;
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale);
     std::size_t size() const;

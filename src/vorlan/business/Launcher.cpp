@@ -52,6 +52,7 @@ void Launcher::start(Camera& camera) {
     director_.ai.init();
     camera.counts.reset();
     camera.tblPositions.clear();
+    launched_ = 0;
     numStage_ = 1;
     numWaveletInStage_ = 0;
     isStageIntroPending_ = true;
@@ -116,7 +117,10 @@ void Launcher::launchUntouchables() {
     const int odds =
         (camera_->codAssist == ASSIST_FEWER_UNTOUCHABLES ? UNTOUCHABLE_ODDS_ASSISTED : UNTOUCHABLE_ODDS) - group_;
     for (int roll = 1; roll <= rolls; ++roll) {
-        if (game_.random.draw(odds) == 1 && spawner_) spawner_->launchUntouchable(*camera_, group_);
+        if (game_.random.draw(odds) == 1 && spawner_) {
+            spawner_->launchUntouchable(*camera_, group_);
+            ++launched_;
+        }
     }
 }
 
@@ -152,6 +156,7 @@ void Launcher::launchItem() {
         }
     }
 
+    ++launched_;
     const bool isLast = isForward_ ? i == n_ : i == 1;
     next_ = i + d;
     double waitMs = gap.read(game_.random) * (camera_->isFrozen ? GAP_UNIT_FROZEN_MS : GAP_UNIT_MS);

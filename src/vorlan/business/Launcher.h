@@ -45,6 +45,8 @@ public:
     /// The group of the wavelet in flight.
     int group() const { return group_; }
     bool isWaiting() const { return trtLaunch_.isRunning(); }
+    /// Rows and untouchables launched since the run began, whether or not a row made an entity.
+    int launched() const { return launched_; }
 
 private:
     void startWavelet();
@@ -64,6 +66,7 @@ private:
     TweenHandle trtLaunch_;
     void (Launcher::*nextLaunch_)() = nullptr;
 
+    int launched_ = 0;
     int numStage_ = 1;
     int numWaveletInStage_ = 0;
     bool isStageIntroPending_ = true;

@@ -1,0 +1,246 @@
+#include "RunWatch.h"
+
+#include "HeadlessGame.h"
+#include "sheets/infoButtons.h"
+#include "vorlan/business/Game.h"
+#include "vorlan/business/Status.h"
+#include "vorlan/controller/cameras/Freeze.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace vorlan {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double FRAME_MS = 1000.0 / 60;
+/// The wave table counts its gaps and times in tenths of a second.
+constexpr double TABLE_UNIT_MS = 100;
+/// What the wave table does not tell of the wait for an empty screen: a power-up that the last stone drops drifts
+/// for 6.6 s and holds its count a second more, a ship leaves after its hover, the gate looks every 200 ms, and the
+/// stage intro moves the star for 0.8 s.
+constexpr double UNTABLED_WAIT_MS = 10000;
+/// An overlay's own opening and closing: its status comes at its show and goes at its hide.
+constexpr double OVERLAY_CHANGE_MS = 1000;
+/// The HUD fades in at a run's start, and the view comes back as an overlay closes.
+constexpr double SHOWN_WITHIN_MS = 1500;
+constexpr double SHOWN_ALPHA = 0.5;
+/// A power-up leaves its count a frame after its flight; a stone, a ship or a planet with its destroy.
+constexpr double COUNT_LEFT_WITHIN_MS = 1000;
+constexpr double PAUSE_OPENS_WITHIN_MS = 1000;
+/// The countdown after a pause takes 2.4 s.
+constexpr double RUN_BACK_WITHIN_MS = 4000;
+constexpr double LOOK_EVERY_MS = 100;
+/// How long the back key alone may take to bring the menu back: in a run it only pauses and resumes, so an
+/// unattended run has to end first.
+constexpr double MENU_WITHIN_MS = 12 * 60000;
+constexpr double BACK_EVERY_MS = 1500;
+constexpr std::array<const char*, 4> KINDS{"particles", "spaceships", "untouchables", "powerups"};
+
+std::string sheetName(const Frame& frame) {
+    return std::filesystem::path(frame.sheet->image).stem().string();
+}
+
+std::string overlayOf(const Json& state) {
+    return state["overlay"].is_string() ? state["overlay"].get<std::string>() : "";
+}
+
+bool isMenu(const Json& state) {
+    return state["scene"] == "GamePlay" && state["status"] == STATUS_MENU && state["overlay"].is_null();
+}
+
+/// A run under no overlay, with a star in play.
+bool isPlaying(const Json& state) {
+    return state["scene"] == "GamePlay" && state["status"] == STATUS_GAMEPLAY && state["overlay"].is_null() &&
+           state.contains("over") && state["over"] == false;
+}
+
+bool isPauseShown(const Json& state) {
+    return state["pause"].is_object() && state["pause"]["alpha"].get<double>() >= SHOWN_ALPHA;
+}
+
+/// The longest quiet of a run on `waves`: its largest gap, and the wait for an empty screen after the longest
+/// flight, at the slowest speed that game time runs in a run.
+double longestQuiet(const WaveTable& waves) {
+    double gapMs = 0;
+    double flightMs = 0;
+    for (int number = 1; number <= waves.setCount(); ++number) {
+        for (const Wavelet& wavelet : waves.set(number)) {
+            for (const WaveletRow& row : wavelet) {
+                gapMs = std::max(gapMs, row.gap.max * TABLE_UNIT_MS);
+                flightMs = std::max(flightMs, row.time.max * TABLE_UNIT_MS);
+            }
+        }
+    }
+    return (gapMs + flightMs + UNTABLED_WAIT_MS) / Freeze::TIME_SCALE;
+}
+
+}  // namespace
+
+RunWatch::RunWatch(HeadlessGame& game, Say say)
+    : game_(game),
+      say_(say ? std::move(say) : Say([&game](const std::string& line) { return game.drive().command(line); })),
+      longestQuietMs_(longestQuiet(game.app().game().controller.waves())) {}
+
+Json RunWatch::look(const std::string& line) {
+    return game_.drive().command(line);
+}
+
+void RunWatch::wait(double ms) {
+    say_(fmt::format("wait {}", ms));
+}
+
+bool RunWatch::heldTooLong(double& sinceMs, bool isWrong, double nowMs, double allowanceMs) const {
+    if (!isWrong) {
+        sinceMs = -1;
+        return false;
+    }
+    if (sinceMs < 0) sinceMs = nowMs;
+    return nowMs - sinceMs > allowanceMs;
+}
+
+std::optional<std::string> RunWatch::check() {
+    const Json state = look("state");
+    const double nowMs = state["ms"].get<double>();
+    std::optional<std::string> fault;
+    if (state["scene"] != "GamePlay" || state["exited"] == true) {
+        wrongOverlaySinceMs_ = -1;
+    } else {
+        const int status = state["status"].get<int>();
+        const std::string overlay = overlayOf(state);
+        bool isWrong = false;
+        if (status != STATUS_MENU && status != STATUS_GAMEPLAY && status != STATUS_HOW_TO_PLAY) {
+            // The special waves open their own pause panel over themselves.
+            const bool isWavePause = status == STATUS_PAUSE && (overlay == scene::CHALLENGE || overlay == scene::BONUS);
+            isWrong = overlay != TBL_STATUS_SCENES[std::size_t(status)] && !isWavePause;
+        }
+        if (heldTooLong(wrongOverlaySinceMs_, isWrong, nowMs, OVERLAY_CHANGE_MS)) {
+            fault = fmt::format("status {} has stood for {:.1f} s {}", status, (nowMs - wrongOverlaySinceMs_) / 1000,
+                                overlay.empty() ? "with no overlay" : "under the overlay " + overlay);
+        }
+    }
+    if (!fault) fault = checkRun(state, nowMs);
+    lastLookMs_ = nowMs;
+    return fault;
+}
+
+std::optional<std::string> RunWatch::checkRun(const Json& state, double nowMs) {
+    const double sinceLastMs = lastLookMs_ >= 0 ? std::max(0.0, nowMs - lastLookMs_) : 0;
+    if (!isPlaying(state)) {
+        hiddenViewSinceMs_ = noPauseSinceMs_ = -1;
+        staleCountSinceMs_.fill(-1);
+        // A run that has ended, or has not begun, owes no progress.
+        const int status = state["status"].get<int>();
+        if (!state.contains("over") || status == STATUS_MENU || status == STATUS_RESULTS) {
+            quietMs_ = 0;
+            lastProgress_ = nullptr;
+        }
+        return std::nullopt;
+    }
+    if (heldTooLong(hiddenViewSinceMs_, state["shown"] == false, nowMs, SHOWN_WITHIN_MS)) {
+        return fmt::format("in a run the view has been hidden for {:.1f} s", (nowMs - hiddenViewSinceMs_) / 1000);
+    }
+    if (heldTooLong(noPauseSinceMs_, !isPauseShown(state), nowMs, SHOWN_WITHIN_MS)) {
+        return fmt::format("in a run the pause button has been hidden for {:.1f} s", (nowMs - noPauseSinceMs_) / 1000);
+    }
+    for (std::size_t kind = 0; kind < KINDS.size(); ++kind) {
+        const int live = state["live"][KINDS[kind]].get<int>();
+        const int flying = state["flying"][KINDS[kind]].get<int>();
+        if (heldTooLong(staleCountSinceMs_[kind], live > flying, nowMs, COUNT_LEFT_WITHIN_MS)) {
+            return fmt::format("{} {} have been counted live for {:.1f} s, but only {} of them are in flight", live,
+                               KINDS[kind], (nowMs - staleCountSinceMs_[kind]) / 1000, flying);
+        }
+    }
+    const Json progress{state["launched"], state["nebula"], state["stage"]};
+    if (progress != lastProgress_) {
+        lastProgress_ = progress;
+        quietMs_ = 0;
+    } else {
+        quietMs_ += sinceLastMs;
+    }
+    if (quietMs_ > longestQuietMs_) {
+        return fmt::format(
+            "the run has stood still for {:.1f} s, longer than its wave table allows ({:.1f} s): nothing launched "
+            "since the {}th, no stage begun, {} counted live",
+            quietMs_ / 1000, longestQuietMs_ / 1000, state["launched"].get<int>(), state["obstacles"].get<int>());
+    }
+    return std::nullopt;
+}
+
+bool RunWatch::tapFrame(const std::string& sheet, int frame) {
+    const Json reply = look("nodes");
+    for (const Json& leaf : reply["nodes"]) {
+        if (leaf.value("sheet", "") == sheet && leaf.value("frame", -1) == frame) {
+            say_(fmt::format("down 1 {} {}", leaf["x"].get<double>(), leaf["y"].get<double>()));
+            wait(FRAME_MS);
+            say_(fmt::format("up 1 {} {}", leaf["x"].get<double>(), leaf["y"].get<double>()));
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> RunWatch::probePause() {
+    const Json before = look("state");
+    if (!isPlaying(before) || !isPauseShown(before)) return std::nullopt;
+    const double x = before["pause"]["x"].get<double>();
+    const double y = before["pause"]["y"].get<double>();
+    say_(fmt::format("down 1 {} {}", x, y));
+    wait(FRAME_MS);
+    say_(fmt::format("up 1 {} {}", x, y));
+    Json state;
+    for (double waited = 0;; waited += LOOK_EVERY_MS) {
+        state = look("state");
+        if (state["status"] == STATUS_PAUSE && overlayOf(state) == scene::GAME_PLAY_PAUSE) break;
+        if (waited >= PAUSE_OPENS_WITHIN_MS) {
+            return fmt::format("a tap on the pause button at ({}, {}) did not open the pause: status {}, overlay {}", x,
+                               y, state["status"].dump(), state["overlay"].dump());
+        }
+        wait(LOOK_EVERY_MS);
+    }
+    const std::string buttons = sheetName(infoButtons::PLAY);
+    for (double waited = 0;; waited += LOOK_EVERY_MS) {
+        state = look("state");
+        if (state["status"] == STATUS_GAMEPLAY && state["overlay"].is_null()) break;
+        if (waited >= RUN_BACK_WITHIN_MS) {
+            return fmt::format("the pause's play button did not bring the run back: status {}, overlay {}",
+                               state["status"].dump(), state["overlay"].dump());
+        }
+        // The panel slides in; its button is pressed once it shows, and the countdown plays.
+        if (state["status"] == STATUS_PAUSE) tapFrame(buttons, infoButtons::PLAY.number);
+        wait(LOOK_EVERY_MS);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RunWatch::probeBackKey() {
+    const std::string buttons = sheetName(infoButtons::PLAY);
+    for (double waited = 0; waited < MENU_WITHIN_MS; waited += BACK_EVERY_MS) {
+        const Json state = look("state");
+        // A lesson has no way back to the menu but its end; a game that has quit is at its end.
+        if (state["exited"] == true || state["status"] == STATUS_HOW_TO_PLAY || isMenu(state)) return std::nullopt;
+        if (auto fault = check()) return fault;
+        if (state["overlay"] == scene::QUIT) {
+            // The quit question takes no back key while it is up; its "no" gives the menu back.
+            tapFrame(buttons, infoButtons::NO.number);
+        } else if (state["overlay"] == scene::GAME_PLAY_RESULTS) {
+            // The results have no way back but their three ways out; the store's leads on to the menu. When it is
+            // gone, an advert covers the screen, and a tap closes it.
+            if (!tapFrame(buttons, infoButtons::YES.number)) {
+                say_("down 1 240 160");
+                wait(FRAME_MS);
+                say_("up 1 240 160");
+            }
+        } else {
+            say_("key back");
+        }
+        wait(BACK_EVERY_MS);
+    }
+    return fmt::format("the back key did not bring the menu back in {:.0f} minutes", MENU_WITHIN_MS / 60000);
+}
+
+}  // namespace vorlan

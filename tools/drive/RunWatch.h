@@ -1,0 +1,66 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vorlan {
+
+class HeadlessGame;
+
+/// What must hold of a run at every moment, seen from outside after each stretch of frames:
+/// - a status other than the menu, a run and a lesson stands only with its own overlay, allowing no more than that
+///   overlay's own opening and closing;
+/// - in a run the view and the pause button are shown;
+/// - a run moves on: within the longest quiet its wave table allows, something is launched, a stage begins or the
+///   run ends;
+/// - nothing stays counted as live once its flight has ended.
+/// Its probes, for callers that may change the game, tap the pause button and press the back key. It reads the game
+/// through the drive's commands and the wave table, and its `check` changes nothing. One watches one start of a
+/// game: a game started again needs a new watch.
+class RunWatch {
+public:
+    /// Where the probes send the commands that change the game, so that the caller can write them down; the drive
+    /// itself when none is given.
+    using Say = std::function<nlohmann::ordered_json(const std::string&)>;
+
+    explicit RunWatch(HeadlessGame& game, Say say = {});
+
+    /// Looks at the game as it stands now; the fault in one line, or nothing. Made after each stretch of frames; a
+    /// fault shorter than the allowance it is given may go unseen between two looks far apart.
+    std::optional<std::string> check();
+    /// In a run under no overlay: taps the pause button, checks that the pause opens, and plays on with its play
+    /// button through the countdown. Nothing is done, and nothing is wrong, at any other moment.
+    std::optional<std::string> probePause();
+    /// Presses the back key, and only it (with the own buttons of the two screens that take none), until the menu
+    /// shows; the fault if it does not within a few presses.
+    std::optional<std::string> probeBackKey();
+
+    /// The longest a run may stand still, in milliseconds of frames.
+    double longestQuietMs() const { return longestQuietMs_; }
+
+private:
+    nlohmann::ordered_json look(const std::string& line);
+    /// Tracks how long `isWrong` has held without a break; whether it has held longer than `allowanceMs`.
+    bool heldTooLong(double& sinceMs, bool isWrong, double nowMs, double allowanceMs) const;
+    std::optional<std::string> checkRun(const nlohmann::ordered_json& state, double nowMs);
+    bool tapFrame(const std::string& sheet, int frame);
+    void wait(double ms);
+
+    HeadlessGame& game_;
+    Say say_;
+    double longestQuietMs_ = 0;
+
+    double wrongOverlaySinceMs_ = -1;
+    double hiddenViewSinceMs_ = -1;
+    double noPauseSinceMs_ = -1;
+    std::array<double, 4> staleCountSinceMs_{-1, -1, -1, -1};
+    double quietMs_ = 0;
+    double lastLookMs_ = -1;
+    nlohmann::ordered_json lastProgress_;
+};
+
+}  // namespace vorlan
