@@ -59,6 +59,7 @@ protected:
     virtual std::optional<std::string> turn();
 
     HeadlessGame& game() { return *game_; }
+    RunWatch& watch() { return *watch_; }
     const MonkeyOptions& options() const { return options_; }
     std::mt19937& random() { return random_; }
     nlohmann::ordered_json say(const std::string& line);

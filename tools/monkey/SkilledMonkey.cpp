@@ -38,6 +38,8 @@ constexpr double BACK_TO_MENU_CHANCE = 0.02;
 constexpr double STRAY_CHANCE = 0.15;
 constexpr double TAKE_CONTINUE_CHANCE = 0.85;
 constexpr double TAKE_ASSIST_CHANCE = 0.7;
+/// How often the run's watch looks while the test players play, in frames.
+constexpr int WATCH_EVERY_FRAMES = 6;
 /// The countdown after a pause, with a little to spare.
 constexpr double COUNTDOWN_MS = 2600;
 
@@ -132,7 +134,7 @@ void SkilledMonkey::holdStill() {
     for (int k = 0; k < fingers; ++k) say(fmt::format("up {} {:.2f} {:.2f}", k + 2, at[k].x, at[k].y));
 }
 
-void SkilledMonkey::cutIn(bool isInRun) {
+std::optional<std::string> SkilledMonkey::cutIn(bool isInRun) {
     ViewPort* view = findPlayView(game().app().engine().sceneLayer());
     const double pick = uniform(0, 100);
     if (pick < 20 && view && isInRun) {
@@ -144,6 +146,9 @@ void SkilledMonkey::cutIn(bool isInRun) {
         tapAt(star.x, star.y);
         wait(FRAME_MS * std::uniform_int_distribution(1, 12)(random()));
         tapAt(star.x + uniform(-6, 6), star.y + uniform(-6, 6));
+    } else if (pick < 42 && isInRun) {
+        // The pause button, pressed and then played on from through the countdown, the watch seeing that it works.
+        if (auto fault = watch().probePause()) return fault;
     } else if (pick < 50) {
         tapFrame("scnButtons", infoButtons::PAUSE.number);
     } else if (pick < 62) {
@@ -157,10 +162,12 @@ void SkilledMonkey::cutIn(bool isInRun) {
     }
     wait(FRAME_MS);
     observe();
+    return std::nullopt;
 }
 
 std::optional<std::string> SkilledMonkey::afterStretch() {
     observe();
+    if (auto fault = watch().check()) return fault;
     return check();
 }
 
@@ -172,8 +179,11 @@ std::optional<std::string> SkilledMonkey::playRun(ViewPort& view) {
     player.setFinger([this](int phase, Point at) { finger(phase, at); });
     const double stretchMs = uniform(SHORTEST_STRETCH_MS, LONGEST_STRETCH_MS);
     const double startMs = engine.now();
-    while (engine.now() - startMs < stretchMs) {
+    for (int frame = 1; engine.now() - startMs < stretchMs; ++frame) {
         observe();
+        if (frame % WATCH_EVERY_FRAMES == 0) {
+            if (auto fault = watch().check()) return fault;
+        }
         if (findPlayView(engine.sceneLayer()) != &view || engine.scenes().overlay() ||
             play.controller.getStatus() != STATUS_GAMEPLAY) {
             break;
@@ -195,7 +205,7 @@ std::optional<std::string> SkilledMonkey::playRun(ViewPort& view) {
     if (auto fault = afterStretch()) return fault;
     if (isStillOn && !view.isGameOver && chance(CUT_IN_CHANCE)) {
         if (chance(BACK_TO_MENU_CHANCE)) return reachMenu();
-        cutIn(true);
+        return cutIn(true);
     }
     return std::nullopt;
 }
@@ -215,7 +225,10 @@ std::optional<std::string> SkilledMonkey::playWave(Scene& wave) {
     const double stretchMs = uniform(SHORTEST_STRETCH_MS, LONGEST_STRETCH_MS);
     const double startMs = engine.now();
     const auto isOn = [&] { return engine.scenes().overlay() == &wave && director.getStatus() != STATUS_PAUSE; };
-    while (engine.now() - startMs < stretchMs && isOn()) {
+    for (int frame = 1; engine.now() - startMs < stretchMs && isOn(); ++frame) {
+        if (frame % WATCH_EVERY_FRAMES == 0) {
+            if (auto fault = watch().check()) return fault;
+        }
         if (boss) boss->step();
         if (bonus) bonus->step();
         wait(FRAME_MS);
@@ -226,7 +239,7 @@ std::optional<std::string> SkilledMonkey::playWave(Scene& wave) {
         if (bonus) bonus->lift();
     }
     if (auto fault = afterStretch()) return fault;
-    if (isStillOn && director.getStatus() != STATUS_PAUSE && chance(CUT_IN_CHANCE)) cutIn(false);
+    if (isStillOn && director.getStatus() != STATUS_PAUSE && chance(CUT_IN_CHANCE)) return cutIn(false);
     return std::nullopt;
 }
 
@@ -301,11 +314,8 @@ std::optional<std::string> SkilledMonkey::turn() {
         return reachMenu();
     } else if (overlay == scene::ZANDREL || overlay == scene::UNTOUCHABLE) {
         // The cinematic and the untouchable hit play out by themselves, unless cut in on.
-        if (chance(0.1)) {
-            cutIn(false);
-        } else {
-            wait(FRAME_MS * 6);
-        }
+        if (chance(0.1)) return cutIn(false);
+        wait(FRAME_MS * 6);
     } else {
         act();
     }

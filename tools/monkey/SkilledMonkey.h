@@ -46,7 +46,7 @@ private:
     /// A stretch of the boss fight or the bonus wave, likewise.
     std::optional<std::string> playWave(Scene& wave);
     /// One of the things a player does that the test players never do, at the moment it happens to be.
-    void cutIn(bool isInRun);
+    std::optional<std::string> cutIn(bool isInRun);
     void tapAt(double x, double y);
     /// Fingers put down and left there, while the run goes on around them.
     void holdStill();
