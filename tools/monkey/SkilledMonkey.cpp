@@ -8,6 +8,7 @@
 #include "sheets/infoButtons.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/business/Status.h"
+#include "vorlan/controller/cameras/ComboMeter.h"
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/persistence/Persistence.h"
@@ -38,6 +39,10 @@ constexpr double BACK_TO_MENU_CHANCE = 0.02;
 constexpr double STRAY_CHANCE = 0.15;
 constexpr double TAKE_CONTINUE_CHANCE = 0.85;
 constexpr double TAKE_ASSIST_CHANCE = 0.7;
+/// Letting go at a tense moment: from which combo level, how often, and for how long at most.
+constexpr int LET_GO_LEVEL = 3;
+constexpr double LET_GO_CHANCE = 0.25;
+constexpr double LONGEST_LET_GO_MS = 6000;
 /// How often the run's watch looks while the test players play, in frames.
 constexpr int WATCH_EVERY_FRAMES = 6;
 /// The countdown after a pause, with a little to spare.
@@ -179,6 +184,8 @@ std::optional<std::string> SkilledMonkey::playRun(ViewPort& view) {
     player.setFinger([this](int phase, Point at) { finger(phase, at); });
     const double stretchMs = uniform(SHORTEST_STRETCH_MS, LONGEST_STRETCH_MS);
     const double startMs = engine.now();
+    bool wasTense = false;
+    double letGoUntilMs = -1;
     for (int frame = 1; engine.now() - startMs < stretchMs; ++frame) {
         observe();
         if (frame % WATCH_EVERY_FRAMES == 0) {
@@ -191,6 +198,19 @@ std::optional<std::string> SkilledMonkey::playRun(ViewPort& view) {
         if (view.isGameOver) {
             // The star is falling; what comes next comes by itself.
             player.lift();
+            wait(FRAME_MS);
+            continue;
+        }
+        // When most is at stake, a combo meter near full or a power-up on the field, the player now and then lets
+        // go, and the star takes what comes.
+        const bool isTense =
+            view.combo().level() >= LET_GO_LEVEL || view.combo().isBonusPending() || view.counts.powerups > 0;
+        if (isTense && !wasTense && chance(LET_GO_CHANCE)) {
+            player.lift();
+            letGoUntilMs = engine.now() + uniform(FRAME_MS, LONGEST_LET_GO_MS);
+        }
+        wasTense = isTense;
+        if (engine.now() < letGoUntilMs) {
             wait(FRAME_MS);
             continue;
         }

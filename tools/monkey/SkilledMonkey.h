@@ -20,12 +20,12 @@ struct OutingDepth {
 
 /// A monkey that plays the runs as a good player does and cuts in where a player would least be expected to. The
 /// test players play stretches of each run, the boss fights and the bonus waves on screen, through the headless
-/// game's finger commands; between the stretches, at random, the star is tapped or tapped twice, the pause button
-/// pressed, the game suspended, the back key pressed, or fingers are held still while the star takes its hits. Its
-/// saved game owns continues, charges, shields, planet shields, upgraded power-ups and assists, so that the runs
-/// reach the bosses, the bonus waves and the continue offers. The menus, the results and every screen it does not
-/// play are left to the plain monkey's hand. Every command it gives is written down as the plain monkey's are, so
-/// that what it did replays with the headless program. It lives for one outing.
+/// game's finger commands, and now and then let go when most is at stake; between the stretches, at random, the star is
+/// tapped or tapped twice, the pause button pressed, the game suspended, the back key pressed, or fingers are held
+/// still while the star takes its hits. Its saved game owns continues, charges, shields, planet shields, upgraded
+/// power-ups and assists, so that the runs reach the bosses, the bonus waves and the continue offers. The menus, the
+/// results and every screen it does not play are left to the plain monkey's hand. Every command it gives is written
+/// down as the plain monkey's are, so that what it did replays with the headless program. It lives for one outing.
 class SkilledMonkey final : public Monkey {
 public:
     explicit SkilledMonkey(const MonkeyOptions& options);
