@@ -31,20 +31,30 @@ constexpr std::array<PlayerSkill, 4> SKILLS{{{120, 3, 2}, {250, 3, 2}, {350, 1.5
 constexpr double SHORTEST_STRETCH_MS = 2000;
 constexpr double LONGEST_STRETCH_MS = 40000;
 constexpr double CUT_IN_CHANCE = 0.6;
-/// How long fingers are held still, and how long the game may stay away when suspended.
+/// The longest that fingers are held still.
 constexpr double LONGEST_HOLD_MS = 15000;
 /// Of the cut-ins, how seldom the monkey walks back to the menu with the back key alone, leaving the run.
 constexpr double BACK_TO_MENU_CHANCE = 0.02;
 /// How often an overlay of the run is met with the plain monkey's hand rather than answered.
 constexpr double STRAY_CHANCE = 0.15;
 constexpr double TAKE_CONTINUE_CHANCE = 0.85;
+/// Of the offers not taken, how many are turned down rather than left to run out.
+constexpr double DECLINE_CHANCE = 0.5;
 constexpr double TAKE_ASSIST_CHANCE = 0.7;
+constexpr double HALF_DAMAGE_CHANCE = 0.4;
+/// How often the menu's play button is pressed, and a screen away from the play scene is left for the menu.
+constexpr double PLAY_CHANCE = 0.85;
+constexpr double LEAVE_SCREEN_CHANCE = 0.3;
+/// How often the cinematic and the untouchable hit are cut in on.
+constexpr double CUT_IN_OVERLAY_CHANCE = 0.1;
 /// Letting go at a tense moment: from which combo level, how often, and for how long at most.
 constexpr int LET_GO_LEVEL = 3;
 constexpr double LET_GO_CHANCE = 0.25;
 constexpr double LONGEST_LET_GO_MS = 6000;
 /// How often the run's watch looks while the test players play, in frames.
 constexpr int WATCH_EVERY_FRAMES = 6;
+/// The continue offer's ten seconds, with a little to spare.
+constexpr double OFFER_RUNS_OUT_MS = 11000;
 /// The countdown after a pause, with a little to spare.
 constexpr double COUNTDOWN_MS = 2600;
 
@@ -87,7 +97,7 @@ void SkilledMonkey::stock(bool isUpgrading) {
         Json owned = item;
         owned["k"] = 0;
         if (id <= LAST_UPGRADE) {
-            // The power-ups at a high level; the freeze at one of its three highest.
+            // The power-ups at any level, the freeze at one of its three highest.
             const auto& levels = item["s"];
             const int top = int(levels.size()) - 1;
             owned["v"] = levels[std::size_t(std::max(0, top - draw(0, id == STORE_SLOW ? 2 : top)))];
@@ -273,14 +283,14 @@ std::optional<std::string> SkilledMonkey::turn() {
     const int status = state["status"].get<int>();
     if (scene != scene::GAME_PLAY) {
         // The store, the missions, the ranking: the plain monkey's ground, and back to the menu now and then.
-        if (chance(0.3)) return reachMenu();
+        if (chance(LEAVE_SCREEN_CHANCE)) return reachMenu();
         act();
         return std::nullopt;
     }
     if (overlay.empty()) {
         ViewPort* view = findPlayView(engine.sceneLayer());
         if (status == STATUS_GAMEPLAY && view) return playRun(*view);
-        if (status == STATUS_MENU && chance(0.85)) {
+        if (status == STATUS_MENU && chance(PLAY_CHANCE)) {
             // The continues spent, the player buys more.
             if (say("box store")["box"][std::to_string(STORE_CONTINUE)]["v"] == 0) {
                 stock(false);
@@ -308,18 +318,17 @@ std::optional<std::string> SkilledMonkey::turn() {
         wait(uniform(600, 3000));
         if (chance(TAKE_CONTINUE_CHANCE)) {
             if (tapFrame("scnButtons", infoButtons::YES.number)) ++depth_.continues;
-        } else if (chance(0.5)) {
+        } else if (chance(DECLINE_CHANCE)) {
             tapFrame("scnButtons", infoButtons::NO.number);
         } else {
-            // Left to run out.
-            wait(11000);
+            wait(OFFER_RUNS_OUT_MS);
         }
         wait(FRAME_MS * 6);
     } else if (overlay == scene::ASSIST) {
         wait(uniform(600, 2000));
         if (chance(TAKE_ASSIST_CHANCE)) {
             // Half damage most often: the runs it gives are long enough to fill the combo meter.
-            const int assist = chance(0.4)
+            const int assist = chance(HALF_DAMAGE_CHANCE)
                                    ? STORE_DOUBLE_RESISTENCE
                                    : std::uniform_int_distribution(LAST_NON_ASSIST + 1, NUM_STORE_ITEMS)(random());
             tapFrame("scnButtons", infoButtons::storeItemIcon(assist).number);
@@ -334,7 +343,7 @@ std::optional<std::string> SkilledMonkey::turn() {
         return reachMenu();
     } else if (overlay == scene::ZANDREL || overlay == scene::UNTOUCHABLE) {
         // The cinematic and the untouchable hit play out by themselves, unless cut in on.
-        if (chance(0.1)) return cutIn(false);
+        if (chance(CUT_IN_OVERLAY_CHANCE)) return cutIn(false);
         wait(FRAME_MS * 6);
     } else {
         act();
