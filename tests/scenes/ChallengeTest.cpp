@@ -161,6 +161,31 @@ TEST(Challenge, TheLastHitBlackensEveryBotOnScreenAndSetsThemAllOffOneAfterAnoth
               std::ptrdiff_t(shown.size()));
 }
 
+TEST(Challenge, NoBotComesOutOfTheBossOnceItHasTakenItsLastHit) {
+    Arena field;
+    field.run(150);
+    // Seven hits a quarter of a second apart, noting when the latest bot came.
+    double ms = 150;
+    double latestBot = 0;
+    std::size_t spawned = 0;
+    for (int hit = 1; hit < 8; ++hit) {
+        field.hitBoss();
+        for (int frame = 0; frame < 15; ++frame, ms += 1000.0 / 60) {
+            field.frame();
+            if (field.wave().bots().size() > spawned) latestBot = ms;
+            spawned = field.wave().bots().size();
+        }
+    }
+    // The last hit comes just before the next bot is due, a second after the latest.
+    ASSERT_GT(latestBot, 0);
+    field.run(latestBot + 900 - ms);
+    field.hitBoss();
+    ASSERT_EQ(field.wave().hitsLeft(), 0);
+    spawned = field.wave().bots().size();
+    field.run(1000);
+    EXPECT_EQ(field.wave().bots().size(), spawned);
+}
+
 TEST(Challenge, BotsComeInBurstsOfFourThenFiveASecondApartAndANewBurstEveryFiveSeconds) {
     Arena field;
     field.run(100);

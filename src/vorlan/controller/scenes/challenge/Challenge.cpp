@@ -469,7 +469,9 @@ void Challenge::launchBurst(bool repeat) {
 
 void Challenge::spawnBot() {
     Boss* boss = bossRef_.get();
-    if (!play_ || !boss || isOver_) return;
+    // A beaten boss drops nothing more in the moment before its death: a bot made then would neither be blackened
+    // nor set off with the others.
+    if (!play_ || !boss || isOver_ || hitsLeft_ <= 0) return;
     Random& random = game_.random;
     const int frames = int(random.draw(2, 4));
     auto& bot =
