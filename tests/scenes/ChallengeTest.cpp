@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace vorlan::test {
@@ -218,6 +219,29 @@ TEST(Challenge, TheBossHangsFromItsTopCentreSoThatNoHopTakesItAboveTheTopSafeLin
         field.run(700);
     }
     EXPECT_EQ(hops, 3);
+}
+
+TEST(Challenge, TheBeatenBossShakesAboutItsMiddleWhereItStopped) {
+    Arena field;
+    field.run(200);
+    for (int hit = 1; hit <= 8; ++hit) {
+        field.hitBoss();
+        field.run(250);
+    }
+    ASSERT_EQ(field.wave().hitsLeft(), 0);
+    Boss* boss = field.wave().boss();
+    ASSERT_NE(boss, nullptr);
+    const Point middle = boss->inner().toStage({0, 0});
+    double turned = 0;
+    double drift = 0;
+    for (int frame = 0; frame < 120 && field.wave().boss(); ++frame) {
+        field.frame();
+        turned = std::max(turned, std::abs(boss->inner().rotation));
+        const Point now = boss->inner().toStage({0, 0});
+        drift = std::max(drift, std::hypot(now.x - middle.x, now.y - middle.y));
+    }
+    EXPECT_GT(turned, 20);
+    EXPECT_LT(drift, 1e-6);
 }
 
 TEST(Challenge, ATapOnABotThatCoversTheBossTakesTheBotAndHitsTheBossToo) {

@@ -369,8 +369,11 @@ void Challenge::buildBoss() {
     core_ = &inner.add<Sprite>(infoObstacles::BOSS_TOP);
     game_.engine.transition(*core_).to(
         {.alpha = 0.3, .transition = easing::continuousLoop, .time = 1500ms, .iterations = 0});
-    boss.anchorChildren = true;
-    boss.anchorY = 0;
+    // Hung from its top centre by hand rather than by an anchor on its box: the ship turns about its own middle in
+    // its death shake, and a box that grows as it turns would let it sink.
+    const Bounds ship = inner.localBounds();
+    inner.x = -(ship.xMin + ship.xMax) / 2;
+    inner.y = -ship.yMin;
     boss.y = -100;
     boss.x = CENTRE.x;
     boss.x = pickBossX();
@@ -700,7 +703,8 @@ void Challenge::smokePuff() {
     const double r = 10.0 * double(random.draw(1, 5));
     const double a = double(random.draw(360)) * std::numbers::pi / 180;
     const Point o{std::round(r * std::cos(a)), std::round(r * std::sin(a))};
-    const Point b{boss->x + boss->inner().x, boss->y + boss->inner().y};
+    // From the boss's top centre, where it hangs.
+    const Point b{boss->x, boss->y};
     puff.x = b.x + 0.3 * o.x;
     puff.y = b.y + 30 + 0.1 * o.y;
     const double spin = double(random.draw(-360, 360));
