@@ -1,6 +1,8 @@
 #include "OverlayField.h"
 #include "sheets/infoNebula.h"
 #include "sheets/infoNebulaGround.h"
+#include "sheets/infoObstacles.h"
+#include "vorlan/business/Constants.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/challenge/Boss.h"
 #include "vorlan/controller/scenes/challenge/Bot.h"
@@ -40,11 +42,33 @@ TEST(Challenge, ABossXIsAlwaysFoundAndIsTheFartherEndWhenNoneLiesAHundredAway) {
     EXPECT_EQ(Challenge::pickX(250, 100, 400, [](double, double) { return 120.0; }), 120);
 }
 
-TEST(Challenge, DepthGrowsFromAThirdAtTheTopAndMirrorsAboveTheScreen) {
-    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0, 311), 0.3);
-    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0.595 * 281, 311), 1);
-    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(300, 311), 1);
-    EXPECT_LT(Challenge::perspectiveScale(-100, 311), 0);
+TEST(Challenge, DepthGrowsFromAThirdAtTheTopOfTheVisibleScreenAndMirrorsAboveIt) {
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0, 0, 311), 0.3);
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0.595 * 281, 0, 311), 1);
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(300, 0, 311), 1);
+    EXPECT_LT(Challenge::perspectiveScale(-100, 0, 311), 0);
+    // 20:9, which shows the play area from 52 to 268.
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(52, 52, 259), 0.3);
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(52 + 0.595 * 177, 52, 259), 1);
+}
+
+TEST(Challenge, TheBossHopsInSightAndAboveTheStarOnEveryShapeOfScreen) {
+    const double height = infoObstacles::INFO.box(infoObstacles::BOSS_TOP.number, 1).height;
+    struct Case {
+        Bounds visible;
+        double reach;
+    };
+    // The whole play area and 4:3 keep the 110 points of the rule; 16:9 and 20:9 come to about 73 and 37.
+    for (const auto& [visible, reach] : {Case{{0, 0, 480, 320}, 110}, Case{{0, -20, 480, 340}, 110},
+                                         Case{{0, 25, 480, 295}, 73}, Case{{0, 52, 480, 268}, 37}}) {
+        const Constants screen = Constants::forVisibleArea(visible, "");
+        EXPECT_EQ(Challenge::hopReach(screen, visible.yMin, height), reach) << visible.yMin;
+        // At its lowest hop the boss's box ends 60 points or more above the bottom safe line, clear of the health
+        // bar and of the star, which stand there.
+        const double lowest = screen.TOP + reach;
+        const double bottom = lowest + height * Challenge::perspectiveScale(lowest, visible.yMin, screen.BOTTOM);
+        EXPECT_LE(bottom, screen.BOTTOM - 60) << visible.yMin;
+    }
 }
 
 /// A challenge wave, for nebula 2 unless told otherwise, over a star of full health.
