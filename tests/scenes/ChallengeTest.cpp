@@ -1,6 +1,8 @@
 #include "OverlayField.h"
 #include "sheets/infoNebula.h"
 #include "sheets/infoNebulaGround.h"
+#include "sheets/infoObstacles.h"
+#include "vorlan/business/Constants.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/scenes/challenge/Boss.h"
 #include "vorlan/controller/scenes/challenge/Bot.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace vorlan::test {
@@ -39,11 +42,33 @@ TEST(Challenge, ABossXIsAlwaysFoundAndIsTheFartherEndWhenNoneLiesAHundredAway) {
     EXPECT_EQ(Challenge::pickX(250, 100, 400, [](double, double) { return 120.0; }), 120);
 }
 
-TEST(Challenge, DepthGrowsFromAThirdAtTheTopAndMirrorsAboveTheScreen) {
-    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0, 311), 0.3);
-    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0.595 * 281, 311), 1);
-    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(300, 311), 1);
-    EXPECT_LT(Challenge::perspectiveScale(-100, 311), 0);
+TEST(Challenge, DepthGrowsFromAThirdAtTheTopOfTheVisibleScreenAndMirrorsAboveIt) {
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0, 0, 311), 0.3);
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(0.595 * 281, 0, 311), 1);
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(300, 0, 311), 1);
+    EXPECT_LT(Challenge::perspectiveScale(-100, 0, 311), 0);
+    // 20:9, which shows the play area from 52 to 268.
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(52, 52, 259), 0.3);
+    EXPECT_DOUBLE_EQ(Challenge::perspectiveScale(52 + 0.595 * 177, 52, 259), 1);
+}
+
+TEST(Challenge, TheBossHopsInSightAndAboveTheStarOnEveryShapeOfScreen) {
+    const double height = infoObstacles::INFO.box(infoObstacles::BOSS_TOP.number, 1).height;
+    struct Case {
+        Bounds visible;
+        double reach;
+    };
+    // The whole play area and 4:3 keep the 110 points of the rule; 16:9 and 20:9 come to about 73 and 37.
+    for (const auto& [visible, reach] : {Case{{0, 0, 480, 320}, 110}, Case{{0, -20, 480, 340}, 110},
+                                         Case{{0, 25, 480, 295}, 73}, Case{{0, 52, 480, 268}, 37}}) {
+        const Constants screen = Constants::forVisibleArea(visible, "");
+        EXPECT_EQ(Challenge::hopReach(screen, visible.yMin, height), reach) << visible.yMin;
+        // At its lowest hop the boss's box ends 60 points or more above the bottom safe line, clear of the health
+        // bar and of the star, which stand there.
+        const double lowest = screen.TOP + reach;
+        const double bottom = lowest + height * Challenge::perspectiveScale(lowest, visible.yMin, screen.BOTTOM);
+        EXPECT_LE(bottom, screen.BOTTOM - 60) << visible.yMin;
+    }
 }
 
 /// A challenge wave, for nebula 2 unless told otherwise, over a star of full health.
@@ -161,6 +186,31 @@ TEST(Challenge, TheLastHitBlackensEveryBotOnScreenAndSetsThemAllOffOneAfterAnoth
               std::ptrdiff_t(shown.size()));
 }
 
+TEST(Challenge, NoBotComesOutOfTheBossOnceItHasTakenItsLastHit) {
+    Arena field;
+    field.run(150);
+    // Seven hits a quarter of a second apart, noting when the latest bot came.
+    double ms = 150;
+    double latestBot = 0;
+    std::size_t spawned = 0;
+    for (int hit = 1; hit < 8; ++hit) {
+        field.hitBoss();
+        for (int frame = 0; frame < 15; ++frame, ms += 1000.0 / 60) {
+            field.frame();
+            if (field.wave().bots().size() > spawned) latestBot = ms;
+            spawned = field.wave().bots().size();
+        }
+    }
+    // The last hit comes just before the next bot is due, a second after the latest.
+    ASSERT_GT(latestBot, 0);
+    field.run(latestBot + 900 - ms);
+    field.hitBoss();
+    ASSERT_EQ(field.wave().hitsLeft(), 0);
+    spawned = field.wave().bots().size();
+    field.run(1000);
+    EXPECT_EQ(field.wave().bots().size(), spawned);
+}
+
 TEST(Challenge, BotsComeInBurstsOfFourThenFiveASecondApartAndANewBurstEveryFiveSeconds) {
     Arena field;
     field.run(100);
@@ -193,6 +243,29 @@ TEST(Challenge, TheBossHangsFromItsTopCentreSoThatNoHopTakesItAboveTheTopSafeLin
         field.run(700);
     }
     EXPECT_EQ(hops, 3);
+}
+
+TEST(Challenge, TheBeatenBossShakesAboutItsMiddleWhereItStopped) {
+    Arena field;
+    field.run(200);
+    for (int hit = 1; hit <= 8; ++hit) {
+        field.hitBoss();
+        field.run(250);
+    }
+    ASSERT_EQ(field.wave().hitsLeft(), 0);
+    Boss* boss = field.wave().boss();
+    ASSERT_NE(boss, nullptr);
+    const Point middle = boss->inner().toStage({0, 0});
+    double turned = 0;
+    double drift = 0;
+    for (int frame = 0; frame < 120 && field.wave().boss(); ++frame) {
+        field.frame();
+        turned = std::max(turned, std::abs(boss->inner().rotation));
+        const Point now = boss->inner().toStage({0, 0});
+        drift = std::max(drift, std::hypot(now.x - middle.x, now.y - middle.y));
+    }
+    EXPECT_GT(turned, 20);
+    EXPECT_LT(drift, 1e-6);
 }
 
 TEST(Challenge, ATapOnABotThatCoversTheBossTakesTheBotAndHitsTheBossToo) {

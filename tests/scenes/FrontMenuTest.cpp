@@ -87,6 +87,14 @@ TEST(FrontMenu, TheTitleOpensTheCreditsToComeBackToTheMenu) {
     EXPECT_EQ(field.game.scene(), scene::GAME_PLAY);
 }
 
+TEST(FrontMenu, TheOptionsCornerOpensTheOptionsOverTheMenu) {
+    MenuField field;
+    field.game.run(4000);
+    ASSERT_TRUE(field.game.press("options"));
+    EXPECT_EQ(field.game.overlay(), scene::OPTIONS);
+    EXPECT_EQ(field.game.scene(), scene::GAME_PLAY);
+}
+
 TEST(FrontMenu, EveryWayToAnotherScreenHidesTheStageUntilThatScreenShows) {
     // The store's corner button, and the missions ticker.
     const auto store = [](MenuField& field) { return field.game.button("store")->icon().face().stageBounds(); };

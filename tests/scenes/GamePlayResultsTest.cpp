@@ -187,9 +187,10 @@ TEST(GamePlayResults, AServiceThatCannotBeSharedToGetsTheAlertAndNothingIsSaved)
     EXPECT_TRUE(field.outside.opened.empty());
     const std::string title = I18N::fill(field.game.i18n.getString("shareErrorTitle"), "xxx", "facebook");
     EXPECT_NE(std::ranges::find(field.reports, "alert " + title), field.reports.end());
-    EXPECT_FALSE(shows(field.engine.overlayLayer(), field.game.i18n.getString("bestFrontend") + " :" +
-                                                        formatNumber(field.data().getDecryptedScore())))
-        << "a refused share leaves the tally running";
+    // The finger on the share toggle has ended the tally, as every touch during it does; the refusal leaves its
+    // final picture standing.
+    EXPECT_TRUE(shows(field.engine.overlayLayer(), field.game.i18n.getString("bestFrontend") + " :" +
+                                                       formatNumber(field.data().getDecryptedScore())));
 }
 
 TEST(GamePlayResults, LeavesThroughAnInterstitialOnEveryFifthGameWithAdsOn) {

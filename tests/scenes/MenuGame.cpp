@@ -83,7 +83,8 @@ RockButton* MenuGame::button(std::string_view id) {
 bool MenuGame::press(std::string_view id) {
     RockButton* button = this->button(id);
     if (button == nullptr) return false;
-    tap(button->toStage({0, 0}));
+    // On its icon: a corner button's own origin lies at the outer corner of its rock, off the screen.
+    tap(button->icon().stageBounds().centre());
     run(400);
     return true;
 }

@@ -5,9 +5,9 @@
 
 namespace vorlan {
 
-/// The challenge wave's boss ship: a group hung from its top centre, holding the inner group that takes the taps,
-/// with its parts and its blinking core. The wave moves it and counts its hits; it lives in the wave's top group
-/// until the win screen clears the arena.
+/// The challenge wave's boss ship: a group whose origin is the ship's top centre, holding the inner group that takes
+/// the taps, with its parts and its blinking core, half the ship's height below it. The wave moves it and counts its
+/// hits; it lives in the wave's top group until the win screen clears the arena.
 class Boss final : public Group {
 public:
     Boss() = default;

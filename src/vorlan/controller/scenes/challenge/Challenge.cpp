@@ -49,6 +49,10 @@ constexpr Color INK{0x15 / 255.0, 0x0a / 255.0, 0x24 / 255.0, 0.75};
 constexpr Color CREAM{1, 0.96, 0.86, 0.85};
 constexpr int STREAMS = 15;
 constexpr double MIN_BOSS_STEP = 100;
+/// The boss's hops take its top to one of twelve heights from the top safe line down, ten points apart on the whole
+/// play area.
+constexpr double HOP_REACH = 110;
+constexpr int HOP_STEPS = 11;
 /// How far the ground reaches past the visible screen, so that a shake of the arena shows no edge.
 constexpr double GROUND_MARGIN = 6;
 /// The ground swells by this much and back over one breath, as if the star were drifting into the clouds.
@@ -101,8 +105,23 @@ Challenge::Rules Challenge::rulesFor(int nebula) {
             .palette = p == 0 ? 5 : p};
 }
 
-double Challenge::perspectiveScale(double y, double bottom) {
-    return std::min(1.0, 0.3 + 2 * y / (1.7 * (bottom - 30)));
+double Challenge::perspectiveScale(double y, double top, double bottom) {
+    return std::min(1.0, 0.3 + 2 * (y - top) / (1.7 * (bottom - top - 30)));
+}
+
+double Challenge::hopReach(const Constants& screen, double top, double height) {
+    const Constants whole;
+    const double room =
+        whole.BOTTOM - (whole.TOP + HOP_REACH + height * perspectiveScale(whole.TOP + HOP_REACH, 0, whole.BOTTOM));
+    // Until a box reaches full size, its bottom comes down in a straight line with its top: the lowest top is where
+    // that line leaves the room.
+    const double depth = 1.7 * (screen.BOTTOM - top - 30);
+    const double lowest = (screen.BOTTOM - room - height * (0.3 - 2 * top / depth)) / (1 + 2 * height / depth);
+    return std::clamp(std::round(lowest - screen.TOP), 0.0, HOP_REACH);
+}
+
+double Challenge::depthScale(double y) const {
+    return perspectiveScale(y, visibleTop_, game_.constants.BOTTOM);
 }
 
 double Challenge::pickX(double current, double low, double high, const std::function<double(double, double)>& draw) {
@@ -151,7 +170,9 @@ void Challenge::create(const std::any& params) {
     clock_->x = clock_->y = -100;
     clock_->alpha = 0;
     rest_ = {view().x, view().y};
+    visibleTop_ = game_.engine.stage().visibleArea().yMin;
     buildArena();
+    hopReach_ = hopReach(game_.constants, visibleTop_, boss_->inner().height());
     updateStarGlow();
     verifyAlert();
     catcher_->toFront();
@@ -369,8 +390,11 @@ void Challenge::buildBoss() {
     core_ = &inner.add<Sprite>(infoObstacles::BOSS_TOP);
     game_.engine.transition(*core_).to(
         {.alpha = 0.3, .transition = easing::continuousLoop, .time = 1500ms, .iterations = 0});
-    boss.anchorChildren = true;
-    boss.anchorY = 0;
+    // Hung from its top centre by hand rather than by an anchor on its box: the ship turns about its own middle in
+    // its death shake, and a box that grows as it turns would let it sink.
+    const Bounds ship = inner.localBounds();
+    inner.x = -(ship.xMin + ship.xMax) / 2;
+    inner.y = -ship.yMin;
     boss.y = -100;
     boss.x = CENTRE.x;
     boss.x = pickBossX();
@@ -469,7 +493,9 @@ void Challenge::launchBurst(bool repeat) {
 
 void Challenge::spawnBot() {
     Boss* boss = bossRef_.get();
-    if (!play_ || !boss || isOver_) return;
+    // A beaten boss drops nothing more in the moment before its death: a bot made then would neither be blackened
+    // nor set off with the others.
+    if (!play_ || !boss || isOver_ || hitsLeft_ <= 0) return;
     Random& random = game_.random;
     const int frames = int(random.draw(2, 4));
     auto& bot =
@@ -479,7 +505,7 @@ void Challenge::spawnBot() {
     bot.x = boss->x;
     bot.y = boss->y + 0.3 * boss->height();
     bot.rotation = double(random.draw(360));
-    bot.xScale = bot.yScale = perspectiveScale(bot.y, game_.constants.BOTTOM);
+    bot.xScale = bot.yScale = depthScale(bot.y);
     bot.play();
     bots_.emplace_back(bot);
     bot.index = int(bots_.size());
@@ -500,7 +526,7 @@ void Challenge::moveBot(Bot& bot, double y, double delayMs) {
     const bool isDive = y > screen.BOTTOM - 50;
     const double to = isDive ? screen.BOTTOM - 10 + 0.15 * std::abs(CENTRE.x - x) : y;
     const double time = isDive ? 1500 : 100.0 * double(random.draw(8, 12));
-    const double scale = perspectiveScale(to, screen.BOTTOM);
+    const double scale = depthScale(to);
     bot.trtCancel = game_.trt.to(bot, {.x = x,
                                        .y = to,
                                        .xScale = scale,
@@ -599,8 +625,8 @@ void Challenge::moveBoss() {
     const Constants& screen = game_.constants;
     const double now = double(game_.calendar.now());
     if (boss->numTimeToHide + VISIBLE_SECONDS >= now) {
-        const double y = screen.TOP + 10.0 * double(random.draw(0, 11));
-        const double scale = perspectiveScale(y, screen.BOTTOM);
+        const double y = screen.TOP + hopReach_ * double(random.draw(0, HOP_STEPS)) / HOP_STEPS;
+        const double scale = depthScale(y);
         boss->trtCancel1 = game_.trt.to(*boss, {.x = pickBossX(),
                                                 .y = y,
                                                 .xScale = scale,
@@ -619,7 +645,7 @@ void Challenge::moveBoss() {
                                             .onComplete = [this](DisplayObject& away) {
                                                 auto& gone = static_cast<Boss&>(away);
                                                 gone.x = pickBossX();
-                                                const double scale = perspectiveScale(-100, game_.constants.BOTTOM);
+                                                const double scale = depthScale(-100);
                                                 gone.trtCancel1 =
                                                     game_.trt.to(gone, {.y = -100,
                                                                         .xScale = scale,
@@ -691,19 +717,19 @@ void Challenge::smokePuff() {
     Boss* boss = bossRef_.get();
     if (!boss || !top_) return;
     Random& random = game_.random;
-    const double bottom = game_.constants.BOTTOM;
     auto& puff = top_->add<Sprite>(infoObstacles::SMOKE.at(int(random.draw(1, 3))));
     puff.alpha = 0;
     puff.xScale = puff.yScale = 0.6;
     const double r = 10.0 * double(random.draw(1, 5));
     const double a = double(random.draw(360)) * std::numbers::pi / 180;
     const Point o{std::round(r * std::cos(a)), std::round(r * std::sin(a))};
-    const Point b{boss->x + boss->inner().x, boss->y + boss->inner().y};
+    // From the boss's top centre, where it hangs.
+    const Point b{boss->x, boss->y};
     puff.x = b.x + 0.3 * o.x;
     puff.y = b.y + 30 + 0.1 * o.y;
     const double spin = double(random.draw(-360, 360));
     const double time = 1500.0 * double(random.draw(1, 2));
-    const double q = 3.5 * perspectiveScale(puff.y, bottom);
+    const double q = 3.5 * depthScale(puff.y);
     game_.engine.transition(puff)
         .to({.x = b.x + 0.4 * o.x,
              .y = b.y + 30 + 0.2 * o.y,

@@ -20,6 +20,7 @@ class Rect;
 class Sprite;
 class Star;
 class Text;
+struct Constants;
 
 /// The boss fight that opens every nebula from the second on: an arena of its own in depth, the star at the
 /// bottom, a boss that hops about the top and drops bots that hop down at the star. Beating the boss shows the
@@ -39,8 +40,13 @@ public:
         int palette = 1;
     };
     static Rules rulesFor(int nebula);
-    /// How large a thing at height y is drawn: 0.3 at the top, 1 from the lower part of the screen down.
-    static double perspectiveScale(double y, double bottom);
+    /// How large a thing at height y is drawn: 0.3 at the top of the visible screen, which lies at `top`, and 1 from
+    /// the lower part of it down to the bottom safe line.
+    static double perspectiveScale(double y, double top, double bottom);
+    /// How far below the top safe line the boss's hops may take its top, for a boss `height` high: 110 points on a
+    /// screen as high as the play area or higher; on a shorter one, as far as leaves the bottom of its box as much
+    /// room above the bottom safe line as there, for the star and the health bar.
+    static double hopReach(const Constants& screen, double top, double height);
     /// A new x for the boss at least 100 from `current` within [low, high], drawn with `draw`; the farther end of
     /// the range when no x lies that far.
     static double pickX(double current, double low, double high, const std::function<double(double, double)>& draw);
@@ -67,6 +73,7 @@ private:
     void driftWisp(Sprite& wisp, double from);
     void buildStar();
     void buildBoss();
+    double depthScale(double y) const;
     void updateStarGlow();
     void verifyAlert();
     void stopAlert();
@@ -100,6 +107,9 @@ private:
     int group_ = 1;
     int hitsLeft_ = 0;
     int burst_ = 0;
+    /// The top of the visible screen, from which the arena's depth counts.
+    double visibleTop_ = 0;
+    double hopReach_ = 0;
     bool isOver_ = false;
     bool isLost_ = false;
     /// The wave has handed the run back: a pause panel still open only goes away.
