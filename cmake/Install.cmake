@@ -6,14 +6,18 @@
 
 # Where the programs go is known only once the prefix is, at install time. Under /usr and /usr/local the game goes
 # where the system keeps its games and the ranking server where it keeps the programs of its services, both on the
-# PATH of those who use them; under any other prefix, such as ~/.local, both go to bin, the one on the user's PATH.
+# PATH of those who use them, and the ranking's service where systemd looks for it; under any other prefix, such as
+# ~/.local, both go to bin, the one on the user's PATH, and there is no service, which systemd would never read and
+# whose home it would hide from the server.
 install(CODE [[
     if(CMAKE_INSTALL_PREFIX MATCHES "^/usr(/local)?/?$")
         set(VORLAN_GAME_DIR games)
         set(VORLAN_SERVER_DIR sbin)
+        set(VORLAN_HAS_SERVICE ON)
     else()
         set(VORLAN_GAME_DIR bin)
         set(VORLAN_SERVER_DIR bin)
+        set(VORLAN_HAS_SERVICE OFF)
     endif()
 ]])
 install(TARGETS vorlan RUNTIME DESTINATION \${VORLAN_GAME_DIR})
@@ -31,8 +35,10 @@ install(CODE "
                    ${PROJECT_BINARY_DIR}/packaging/vorlan-ranking.service @ONLY)
     file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan.desktop
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
-    file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan-ranking.service
-         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib/systemd/system\")
+    if(VORLAN_HAS_SERVICE)
+        file(INSTALL ${PROJECT_BINARY_DIR}/packaging/vorlan-ranking.service
+             DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib/systemd/system\")
+    endif()
 ")
 
 # What a software centre lists. Its screenshots are the README's, which whoever publishes the game puts under the

@@ -24,6 +24,13 @@ add_link_options(LINKER:--as-needed)
 # can be made read-only.
 add_link_options(LINKER:-z,now)
 
+# As a distribution builds what it ships: the C library's checked string and memory functions wherever the compiler
+# sees a buffer's size, and a warning for a result that must not be ignored. They need the optimiser, so the
+# sanitizers' build goes without them; a compiler that sets its own level gives way to this one.
+if(NOT VORLAN_SANITIZE)
+    add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+endif()
+
 # Designated initialisers that name only what differs from the defaults are the house style.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 # g++ 12 sees overlaps that cannot happen in the standard library's own inlined string copies.

@@ -392,7 +392,8 @@ void measureSuspended(const Paths& paths, const Options& options) {
         return (game.cpuMs() - before) / msSince(start) * 100;
     };
     const double playing = share();
-    std::system(fmt::format("xdotool windowunmap {}", window).c_str());
+    if (std::system(fmt::format("xdotool windowunmap {}", window).c_str()) != 0)
+        throw std::runtime_error("CPU while away: xdotool could not hide the game's window");
     std::this_thread::sleep_for(1s);
     const double away = share();
     say(fmt::format("CPU while suspended: {:.2f}% of a core (target under 1%); {:.0f}% while it shows the menu", away,

@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -41,6 +42,15 @@ int main(int argc, char** argv) {
     // The manual page names each value as the help does, and a test holds the page to this help.
     CLI::Validator existingFile = CLI::ExistingFile;
     existingFile.description("");
+    // A key pasted where its path belongs must not reach a log, so the key's check never repeats what it was given.
+    const CLI::Validator keyFile(
+        [](const std::string& path) {
+            std::error_code error;
+            return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error)
+                       ? std::string{}
+                       : std::string{"no file there; give the path of the private key"};
+        },
+        "");
     CLI::Validator portRange = CLI::Range(0, 65535);
     portRange.description("");
     app.add_option("--port", port, "The port to listen on, up to 65535; 0 takes a free one and prints it")
@@ -65,7 +75,7 @@ int main(int argc, char** argv) {
                            ->envname("VORLAN_RANKING_CERT");
     auto* keyOption = app.add_option("--key", key, "The private key for HTTPS, in PEM")
                           ->type_name("FILE")
-                          ->check(existingFile)
+                          ->check(keyFile)
                           ->envname("VORLAN_RANKING_KEY");
     certOption->needs(keyOption);
     keyOption->needs(certOption);

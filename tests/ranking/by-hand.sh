@@ -74,6 +74,13 @@ done
 
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 \
     -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
+# The key itself where its path belongs: refused in one line that does not repeat it.
+status=0
+VORLAN_RANKING_KEY=$(cat "$work/key.pem") "$server" --port 0 --db "$work/x.db" --cert "$work/cert.pem" \
+    2>"$work/log" || status=$?
+[ "$status" = 2 ] && [ "$(wc -l <"$work/log")" = 1 ] && ! grep -q 'PRIVATE KEY' "$work/log" ||
+    fail "a key given in place of its path ended with $status and said: $(head -c 200 "$work/log")"
+
 start --cert "$work/cert.pem" --key "$work/key.pem"
 case $url in https://*) ;; *) fail "HTTPS was asked for, got $url" ;; esac
 register_and_read --cacert "$work/cert.pem"
