@@ -124,6 +124,34 @@ TEST(Assist, OnARowThatCannotScrollAFingerThatMovesStillChooses) {
     EXPECT_EQ(field.camera.codAssist, STORE_MULTIPLIER2);
 }
 
+TEST(Assist, OnARowThatCannotScrollTheSlotUnderTheLiftedFingerIsChosen) {
+    struct Case {
+        const char* where;
+        bool onOtherSlot;
+        double below;
+        int chosen;
+    };
+    for (const Case& lift :
+         {Case{"on the other slot", true, 0, STORE_MULTIPLIER4}, Case{"off the shelf", false, 70, 0}}) {
+        Picker field({STORE_MULTIPLIER2, STORE_MULTIPLIER4});
+        const Point from = field.slotOf(STORE_MULTIPLIER2).stageBounds().centre();
+        const Point other = field.slotOf(STORE_MULTIPLIER4).stageBounds().centre();
+        const Point to{lift.onOtherSlot ? other.x : from.x, from.y + lift.below};
+        field.engine.deliver(PointerInput{0, TouchPhase::BEGAN, {from.x * 2, from.y * 2}});
+        for (int step = 1; step <= 5; ++step) {
+            const double f = step / 5.0;
+            field.engine.deliver(PointerInput{
+                0, TouchPhase::MOVED, {(from.x + (to.x - from.x) * f) * 2, (from.y + (to.y - from.y) * f) * 2}});
+        }
+        field.engine.deliver(PointerInput{0, TouchPhase::ENDED, {to.x * 2, to.y * 2}});
+        field.run(600);
+        field.press("assistPlay");
+        field.run(700);
+        EXPECT_EQ(field.camera.codAssist, lift.chosen) << lift.where;
+        EXPECT_EQ(field.store(STORE_MULTIPLIER2).v, 2) << lift.where;
+    }
+}
+
 TEST(Assist, AShelfWiderThanTheScreenIsDraggedToItsLastAssist) {
     Picker field({9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 1);
     Sprite& last = field.slotOf(STORE_JUMP5);

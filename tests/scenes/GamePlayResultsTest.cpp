@@ -153,15 +153,21 @@ TEST(GamePlayResults, AShareAsTheCoinsRowFadesOutPhotographsTheFinalState) {
     Group& layer = field.engine.overlayLayer();
     Group* coinsRow = holderOf(layer, field.game.i18n.getString("coins"));
     ASSERT_NE(coinsRow, nullptr);
-    field.run(2000);
-    ASSERT_TRUE(field.press("share"));
-    field.run(700);
-    // The balance has been counted and the skip area is gone; the row is on its way out.
-    for (int frame = 0; frame < 1200 && coinsRow->alpha > 0.8; ++frame) field.frame();
-    ASSERT_LT(coinsRow->alpha, 0.8);
-    RockButton* twitter = field.button("twitter");
-    ASSERT_NE(twitter, nullptr);
-    field.tap(twitter->toStage({0, 0}));
+    // The balance has been counted, and with it the skip area is gone.
+    const std::string balance = " " + formatNumber(field.data().getCash());
+    for (int frame = 0; frame < 1200 && !shows(layer, balance); ++frame) field.frame();
+    ASSERT_TRUE(shows(layer, balance));
+    // The player opens the services and shares where they show, while the row fades out.
+    const auto pressIcon = [&field](const char* id) {
+        RockButton* button = field.button(id);
+        ASSERT_NE(button, nullptr) << id;
+        field.tap(button->icon().stageBounds().centre());
+    };
+    pressIcon("share");
+    field.run(450);
+    ASSERT_GT(coinsRow->alpha, 0);
+    ASSERT_LT(coinsRow->alpha, 1);
+    pressIcon("twitter");
     field.run(120);
     ASSERT_FALSE(field.outside.opened.empty());
     EXPECT_FALSE(shows(layer, field.game.i18n.getString("coins")));

@@ -192,20 +192,21 @@ bool Assist::onSlotTouch(std::size_t index, const TouchEvent& event) {
 }
 
 void Assist::onShelfTouch(const TouchEvent& event) {
-    // Only a row that scrolls takes a moving finger for a drag; on a row that cannot, the slot is still chosen.
-    if (event.phase == TouchPhase::MOVED && !area_->isHorizontalScrollDisabled &&
-        std::abs(event.x - event.xStart) > DRAG_SLOP) {
+    // Only a row that scrolls takes a moving finger for a drag; on a row that cannot, the finger may wander along
+    // it, and the slot it is lifted on is the one it chose.
+    const bool canScroll = !area_->isHorizontalScrollDisabled;
+    if (event.phase == TouchPhase::MOVED && canScroll && std::abs(event.x - event.xStart) > DRAG_SLOP) {
         isDragged_ = true;
     }
     if (event.phase != TouchPhase::ENDED && event.phase != TouchPhase::CANCELLED) return;
-    const std::optional<std::size_t> index = pressed_;
+    const std::optional<std::size_t> pressed = pressed_;
     pressed_.reset();
-    if (!index) return;
-    Slot& slot = slots_[*index];
-    const bool isTap = event.phase == TouchPhase::ENDED && !isDragged_ && !isAnswered_;
+    if (!pressed) return;
+    const std::optional<std::size_t> index = canScroll ? pressed : slotAt({event.x, event.y});
+    const bool isTap = event.phase == TouchPhase::ENDED && index && !isDragged_ && !isAnswered_;
     isDragged_ = false;
     if (!isTap) {
-        slot.group->xScale = slot.group->yScale = SLOT_SCALE;
+        slots_[*pressed].group->xScale = slots_[*pressed].group->yScale = SLOT_SCALE;
         resetTints();
         if (selected_) {
             slots_[*selected_].face->fillColor = grey(TINT_TAKEN);
@@ -220,6 +221,13 @@ void Assist::onShelfTouch(const TouchEvent& event) {
     } else {
         select(*index);
     }
+}
+
+std::optional<std::size_t> Assist::slotAt(Point point) const {
+    for (std::size_t index = 0; index < slots_.size(); ++index) {
+        if (slots_[index].face->stageBounds().contains(point)) return index;
+    }
+    return std::nullopt;
 }
 
 void Assist::resetTints() {

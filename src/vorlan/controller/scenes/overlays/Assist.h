@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Geometry.h"
 #include "engine/scenes/Scene.h"
 #include "vorlan/business/RunOverlayParams.h"
 
@@ -52,6 +53,8 @@ private:
     bool onSlotTouch(std::size_t index, const TouchEvent& event);
     /// What the shelf's area makes of a finger: a tap on a slot chooses, a drag only scrolls.
     void onShelfTouch(const TouchEvent& event);
+    /// The slot whose rock face lies under a point of the screen, or none.
+    std::optional<std::size_t> slotAt(Point point) const;
     void select(std::size_t index);
     void deselect();
     void resetTints();

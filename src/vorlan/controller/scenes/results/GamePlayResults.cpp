@@ -65,8 +65,7 @@ bool isRecord(const RunStats& stats, const char* name) {
 }
 
 /// A label at the row's left end, a value at its right end and the leader between; the value is returned.
-Text& buildRow(Game& game, Group& row, const std::string& label, const std::string& value, double leaderAlpha,
-               Color valueColor) {
+Text& buildRow(Group& row, const std::string& label, const std::string& value, double leaderAlpha, Color valueColor) {
     auto& name = row.add<Text>(label, TextStyle{.size = 14, .color = WHITE});
     name.anchorX = 0;
     name.x = -ROW_HALF;
@@ -78,7 +77,6 @@ Text& buildRow(Game& game, Group& row, const std::string& label, const std::stri
     leader.anchorX = 0;
     leader.x = name.x + name.width();
     leader.alpha = leaderAlpha;
-    (void)game;
     return number;
 }
 
@@ -170,7 +168,7 @@ void GamePlayResults::buildTally(Group& view) {
         row.group->x = area.centre().x;
         row.group->y = COINS_ROW_Y + 40 + 20;
         row.group->alpha = 0;
-        Text& value = buildRow(game_, *row.group, game_.i18n.getString(TBL_BONUS_ROWS[k].label),
+        Text& value = buildRow(*row.group, game_.i18n.getString(TBL_BONUS_ROWS[k].label),
                                " +" + formatNumber(row.bonus), 0.2, YELLOW);
         row.badge = &row.group->add<Sprite>(infoUtilUi::NEW_RECORD);
         row.badge->xScale = row.badge->yScale = 0.5;
@@ -182,7 +180,7 @@ void GamePlayResults::buildTally(Group& view) {
     coinsRow_->x = area.centre().x;
     coinsRow_->y = COINS_ROW_Y;
     coinsRow_->alpha = 0;
-    coinsValue_ = &buildRow(game_, *coinsRow_, game_.i18n.getString("coins"), " 0", 0.4, YELLOW);
+    coinsValue_ = &buildRow(*coinsRow_, game_.i18n.getString("coins"), " 0", 0.4, YELLOW);
     auto& coin = coinsRow_->add<Sprite>(infoUtilUi::COIN_SMALL);
     coin.anchorX = 0;
     coin.x = ROW_HALF + 3;
