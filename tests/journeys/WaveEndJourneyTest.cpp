@@ -42,7 +42,7 @@ void expectPausedFor(Journey& journey, ViewPort& view, double ms, const std::str
 }
 
 TEST(WaveEndJourney, TheRunPausesWhileTheBonusWaveFadesOutAndStaysStillUnderThePause) {
-    for (const bool isSuspend : {true}) {
+    for (const bool isSuspend : {true, false}) {
         Journey journey;
         comeBack(journey, {});
         startRun(journey);
