@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/controller/scenes/challenge/Challenge.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,31 @@ TEST(WaveEndJourney, TheRunPausesWhileTheBonusWaveFadesOutAndStaysStillUnderTheP
         pauseBy(journey, isSuspend);
         expectPausedFor(journey, *view, 3000, isSuspend ? "suspend" : "pause button");
     }
+}
+
+TEST(WaveEndJourney, ASuspendDuringABossWinPausesTheRunOnceTheWaveHandsItBack) {
+    Journey journey;
+    comeBack(journey, {.isUpgraded = true});
+    startRun(journey);
+    journey.wait(1500);
+    ViewPort* view = playView(journey);
+    ASSERT_NE(view, nullptr);
+    view->showChallenge();
+    ASSERT_TRUE(journey.waitForOverlay("Challenge", 1000));
+    auto* challenge = dynamic_cast<Challenge*>(journey.game().app().engine().scenes().overlay());
+    ASSERT_NE(challenge, nullptr);
+    // After the last hit the win runs on its own clock, with no panel to hold it.
+    bool isSuspended = false;
+    const WaveOutcome fight = playWave(journey, STRONG, 180000, 1, [&] {
+        if (isSuspended || challenge->hitsLeft() > 0) return;
+        isSuspended = true;
+        journey.say("suspend");
+        journey.say("wait 5000");
+        journey.say("resume");
+    });
+    ASSERT_TRUE(fight.isBeaten);
+    ASSERT_TRUE(isSuspended);
+    expectPausedFor(journey, *view, 3000, "after the win");
 }
 
 TEST(WaveEndJourney, ThePauseButtonAsAWonBossWaveFadesOutHoldsTheRun) {
