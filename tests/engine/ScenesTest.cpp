@@ -66,6 +66,23 @@ TEST(Scenes, ReplacedOverlayCannotHideItsSuccessor) {
     EXPECT_EQ(scenes.overlay()->name(), "O2");
 }
 
+TEST(Scenes, AnOverlayShownWhileAnotherFadesOutComesAfterThatOnesEnd) {
+    Playfield field;
+    std::string log;
+    auto& scenes = field.engine.scenes();
+    for (const char* name : {"S", "O1", "O2"}) scenes.add(name, [&] { return std::make_unique<LoggingScene>(log); });
+    scenes.gotoScene("S");
+    scenes.showOverlay("O1");
+    field.run(100);
+    scenes.hideOverlay(nullptr, SceneEffect::FADE, 300ms);
+    field.run(100);
+    log.clear();
+    scenes.showOverlay("O2");
+    EXPECT_EQ(log, "O1.didHide O1.destroy O2.create O2.willShow ");
+    field.run(400);
+    EXPECT_EQ(log, "O1.didHide O1.destroy O2.create O2.willShow O2.didShow ") << "the first one ends once";
+}
+
 TEST(Scenes, OverlayAskedForDuringCreateShowsRightAfterTheScenesWill) {
     Playfield field;
     std::string log;

@@ -93,6 +93,21 @@ TEST(Bonus, AStageThatStartsAsTheWaveFadesOutLeavesTheRunAtStatusOne) {
     EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
 }
 
+TEST(Bonus, TheStatusComesBackFromTheWaveOnlyWhileItIsStillTheWaves) {
+    ViewField field;
+    field.engine.scenes().add(std::string(scene::BONUS), [&field] { return std::make_unique<Bonus>(field.game); });
+    field.game.controller.showSceneOverlay(STATUS_BONUS, BonusParams{field.view}, true);
+    field.run(200);
+    for (int i = 0; i < 600 && !field.view->isVisible; ++i) field.frame();
+    ASSERT_TRUE(field.view->isVisible) << "the first obstacle is missed";
+    field.run(550);
+    ASSERT_EQ(field.overlay(), "") << "the wave fades out";
+    // The run's pause came in the fade and a special move followed the countdown.
+    field.game.controller.status = STATUS_ZANDREL;
+    field.run(400);
+    EXPECT_EQ(field.game.controller.status, STATUS_ZANDREL);
+}
+
 TEST(Bonus, ASuspendWhileTheWaveEndsStillPausesTheRun) {
     // The total comes in, the wave fades out, and the run's status comes back 800 ms after the miss.
     for (const double after : {100.0, 450.0, 650.0, 760.0}) {

@@ -65,17 +65,24 @@ bool Scenes::isLeaving(const DisplayObject& object) const {
     return false;
 }
 
+void Scenes::cutLeaving(bool isOverlaysOnly) {
+    std::vector<std::unique_ptr<Scene>> cut;
+    for (auto& held : leaving_) {
+        if (!isOverlaysOnly || held->view().parent() == &overlayLayer_) cut.push_back(std::move(held));
+    }
+    std::erase(leaving_, nullptr);
+    for (auto& scene : cut) {
+        scene->didHide();
+        scene->destroy();
+        scene->view().removeSelf();
+        dead_.push_back(std::move(scene));
+    }
+}
+
 void Scenes::gotoScene(const std::string& name, SceneEffect effect, Ms time, std::any params) {
     if (overlay_) hideNow(std::move(overlay_), SceneEffect::NONE, 0ms);
     // A scene still fading out is cut short: it hides now, with its last event.
-    while (!leaving_.empty()) {
-        Scene& cut = *leaving_.front();
-        cut.didHide();
-        cut.destroy();
-        cut.view().removeSelf();
-        dead_.push_back(std::move(leaving_.front()));
-        leaving_.pop_front();
-    }
+    cutLeaving(false);
     if (current_) {
         previous_ = current_->name();
         hideNow(std::move(current_), effect == SceneEffect::CROSS_FADE ? effect : SceneEffect::NONE, time);
@@ -101,6 +108,8 @@ void Scenes::showOverlay(const std::string& name, bool isModal, SceneEffect effe
         return;
     }
     if (overlay_) hideNow(std::move(overlay_), SceneEffect::NONE, 0ms);
+    // One still fading out ends first too, so that the scene under them hears the one end before the other begins.
+    cutLeaving(true);
     overlay_ = make(name, overlayLayer_, current_.get());
     isModal_ = isModal;
     Scene* made = overlay_.get();

@@ -22,7 +22,8 @@ enum class SceneEffect : std::uint8_t { NONE, FADE, CROSS_FADE };
 /// Shows one scene and at most one overlay over it, each built afresh for each showing. Create and "will show" run
 /// inside the call; "did show" follows when the effect ends, or, with an effect of 0 ms, as soon as the running
 /// handler has returned. Hiding sends "will" at its start and "did" at its end, once each, also when cut short. A new
-/// overlay or a change of scene first hides the open overlay. Lives as long as the engine.
+/// overlay or a change of scene first hides the open overlay and cuts short one still fading out. Lives as long as the
+/// engine.
 class Scenes {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
@@ -56,6 +57,8 @@ public:
 private:
     std::unique_ptr<Scene> make(const std::string& name, Group& layer, Scene* parent);
     void hideNow(std::unique_ptr<Scene> scene, SceneEffect effect, Ms time);
+    /// Ends at once the scenes still fading out, or only the overlays among them, each with its last event.
+    void cutLeaving(bool isOverlaysOnly);
     void showNow(Scene& scene, SceneEffect effect, Ms time, std::any params);
 
     Group& sceneLayer_;

@@ -86,13 +86,15 @@ bool Util::isPassingThrough() const {
     return current != nullptr && current->name() == scene::LOADING_SCENE;
 }
 
+bool Util::isRunInPlay() const {
+    const int status = game_.controller.getStatus();
+    // The bonus wave gives the run its status back a moment after it has begun to fade out.
+    return status == STATUS_GAMEPLAY || (status == STATUS_BONUS && game_.engine.scenes().overlay() == nullptr);
+}
+
 void Util::onSystem(SystemInput event) {
     if (event == SystemInput::SUSPEND) {
-        const int status = game_.controller.getStatus();
-        // The bonus wave gives the run its status back a moment after it has begun to fade out.
-        const bool isPlaying =
-            status == STATUS_GAMEPLAY || (status == STATUS_BONUS && game_.engine.scenes().overlay() == nullptr);
-        if (isPlaying) pauseRun();
+        if (isRunInPlay()) pauseRun();
     } else if (event == SystemInput::RESUME) {
         hideStatusbar();
         game_.trt.timeScaleAll(1);

@@ -43,6 +43,8 @@ public:
     void onSystem(SystemInput event);
     /// A suspend during play: the moment is noted and the run's pause overlay opens.
     void pauseRun();
+    /// Whether a run is in play and may pause: status 1, or the bonus wave's end once the wave has gone.
+    bool isRunInPlay() const;
     /// Hides the status bar; nothing to hide on a desktop.
     void hideStatusbar() {}
 

@@ -99,7 +99,7 @@ void ViewPort::build(Group& parent) {
 
     hud_ = std::make_unique<Hud>(game_, *hudGroup_, best, isTutorial_);
     hud_->pauseButton().setOnPress([this](PushButton&) {
-        if (isGameOver || game_.controller.status != STATUS_GAMEPLAY) return;
+        if (isGameOver || !game_.util.isRunInPlay()) return;
         game_.controller.showSceneOverlay(STATUS_PAUSE);
         game_.trt.timeScaleAll(1);
     });

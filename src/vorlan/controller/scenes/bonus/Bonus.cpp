@@ -468,8 +468,8 @@ void Bonus::endBonus() {
                   .onComplete = [this, camera](DisplayObject&) {
                       game_.engine.scenes().hideOverlay(this, SceneEffect::FADE, 301ms);
                       // The status changes on the view's own clock, whether or not the wave is still there.
-                      // The step is locked: the run's launcher goes on as the wave fades out, and a stage
-                      // that starts then must not leave the run in status 5, where no boss can come.
+                      // The step is locked: a stage start cancels the unlocked tweens, and must not leave the
+                      // run in status 5, where no boss can come.
                       auto* field = dynamic_cast<DisplayObject*>(camera);
                       if (!field) {
                           game_.controller.setStatus(STATUS_GAMEPLAY, true);
@@ -478,7 +478,10 @@ void Bonus::endBonus() {
                       game_.trt.to(
                           *field,
                           {.time = 300ms, .isLocked = true, .type = TAG, .onComplete = [&game = game_](DisplayObject&) {
-                               game.controller.setStatus(STATUS_GAMEPLAY, true);
+                               // A pause taken in the fade has already led the run on; what came since is not ours.
+                               if (game.controller.getStatus() == STATUS_BONUS) {
+                                   game.controller.setStatus(STATUS_GAMEPLAY, true);
+                               }
                            }});
                   }});
 }

@@ -154,7 +154,12 @@ void Challenge::create(const std::any& params) {
     star_ = dynamic_cast<Star*>(params_.imgStar);
     game_.trt.timeScaleAll(1);
     game_.engine.onSystem(lifetime(), [this](SystemInput event) {
-        if (event == SystemInput::SUSPEND && hitsLeft_ > 0) openPausePanel();
+        if (event != SystemInput::SUSPEND) return;
+        if (hitsLeft_ > 0) {
+            openPausePanel();
+        } else if (!isClosed_) {
+            isPauseOwed_ = true;
+        }
     });
     const int nebula = std::max(2, params_.camera ? params_.camera->currentNebula : 2);
     rules_ = rulesFor(nebula);
@@ -919,6 +924,7 @@ void Challenge::winSequence() {
                             isClosed_ = true;
                             game_.controller.setStatus(STATUS_GAMEPLAY, true);
                             game_.controller.isPassThrough = false;
+                            if (isPauseOwed_) game_.util.pauseRun();
                         });
                     });
             });

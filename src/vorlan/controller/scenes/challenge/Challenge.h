@@ -114,6 +114,9 @@ private:
     bool isLost_ = false;
     /// The wave has handed the run back: a pause panel still open only goes away.
     bool isClosed_ = false;
+    /// A suspend came while the win ran on, with no panel to hold it: the run pauses once it is handed back, so that
+    /// the player does not come back to play running on its own.
+    bool isPauseOwed_ = false;
 
     Rect* background_ = nullptr;
     Sprite* ground_ = nullptr;
