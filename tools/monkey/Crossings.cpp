@@ -203,6 +203,13 @@ public:
             return true;
         }
         if (runStartMs_ < 0 && run && status() == STATUS_GAMEPLAY) runStartMs_ = now();
+        const bool isWave = (shown == "Challenge" || shown == "Bonus") && status() != STATUS_PAUSE;
+        if (!isWave) {
+            // A wave played again after a continue is a new scene, which may stand where the old one stood.
+            waveScene_ = nullptr;
+            challengePlayer_.reset();
+            bonusPlayer_.reset();
+        }
         if (event_.cue && runStartMs_ >= 0) event_.cue(*this);
         if (shown.empty()) {
             if (!run || status() != STATUS_GAMEPLAY) {
@@ -230,7 +237,6 @@ public:
         }
         Scene* wave = overlay();
         if (status() == STATUS_PAUSE) {
-            waveScene_ = nullptr;
             tapButton(infoButtons::PLAY);
         } else if (shown == "Continue" && now() < heldFromMs_) {
             tapButton(infoButtons::YES);
@@ -241,7 +247,7 @@ public:
             } else {
                 tapButton(infoButtons::PLAY);
             }
-        } else if ((shown == "Challenge" || shown == "Bonus") && !event_.isIdleInWaves) {
+        } else if (isWave && !event_.isIdleInWaves) {
             playWave(*wave);
         } else {
             frame();
