@@ -20,6 +20,9 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+# As a distribution links what it ships: every symbol bound before the program starts, so that its tables of them
+# can be made read-only.
+add_link_options(LINKER:-z,now)
 
 # Designated initialisers that name only what differs from the defaults are the house style.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)

@@ -220,7 +220,7 @@ void tapOn(TimedGame& game, std::uint64_t frame) {
         game.press("assistPlay");
     } else if (overlay == scene::GAME_PLAY_RESULTS) {
         game.press("missions");
-    } else if (game.sceneName() == scene::ACHIEVEMENTS || game.sceneName() == scene::RATE_IT) {
+    } else if (game.sceneName() == scene::ACHIEVEMENT || game.sceneName() == scene::RATE_IT) {
         game.key("back");
     } else if (game.game().controller.getStatus() == STATUS_MENU) {
         game.press("play");

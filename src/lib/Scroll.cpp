@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/TouchEvent.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlan {
@@ -49,8 +50,7 @@ Scroller::Scroller(Engine& engine, ScrollOptions options)
 
     auto& bar = source_.add<Rect>(BAR_WIDTH, 0.0);
     bar.anchorX = 1;
-    // Centred on its own middle, so that at either end of the list the bar ends with the window.
-    bar.anchorY = 0.5;
+    bar.anchorY = 0;
     bar.x = options.scrollX.value_or(visible.xMax);
     bar.alpha = 0;
     bar_ = bar;
@@ -72,6 +72,8 @@ void Scroller::turnOff(bool off) {
         isOn_ = false;
         if (Rect* bar = bar_.get()) bar->alpha = 0;
     }
+    // A glide of the list that was there before must not carry a list put in its place past its end.
+    velocity_ = 0;
     fingerDown(std::nullopt);
 }
 
@@ -158,7 +160,12 @@ void Scroller::step() {
     target->y = position_ + topDistance_;
 
     if (isWithMask_) target->maskY = -target->y + maskHeight_ / 2 + displayFactor_ + MASK_WINDOW_OFFSET;
-    if (bar != nullptr) bar->y = -target->y * viewableRatio_ + border_ + bar->height() / 2 - bottomDistance_;
+    // The bar runs along the list's window, from its top at the top end to its bottom at the bottom end, and waits
+    // at an end while the list is stretched past it, so that it never leaves the window, which is always on screen.
+    if (bar != nullptr) {
+        const double travel = std::max(0.0, visibleHeight_ - bar->height());
+        bar->y = topDistance_ + std::clamp(-position_ * viewableRatio_, 0.0, travel);
+    }
 }
 
 }  // namespace vorlan

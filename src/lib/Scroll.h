@@ -16,7 +16,9 @@ struct TouchEvent;
 /// What a kinetic list moves and where its bar stands. Only `target` is required.
 struct ScrollOptions {
     Group* target = nullptr;
-    /// Takes the touches and holds the bar; the target when null.
+    /// Takes the touches and holds the bar, which is placed in this group's own coordinates as if they were the
+    /// screen's: a group that stands still keeps the bar in sight, where the moving target would carry it off. The
+    /// target when null.
     Group* source = nullptr;
     /// The x of the bar's right edge; the right edge of the visible area when not given.
     std::optional<double> scrollX;

@@ -1,5 +1,6 @@
 // The ranking server: the ranking service on HTTP or HTTPS, for every game whose `ranking-url` points here.
-// It stops cleanly, with every answered post on disk, on SIGTERM or SIGINT.
+// It stops cleanly, with every answered post on disk, on SIGTERM or SIGINT. Each flag may come from the environment
+// instead, as a service's environment file gives it.
 
 #include <httplib.h>
 #include <signal.h>
@@ -18,6 +19,8 @@ namespace {
 constexpr int WORKER_THREADS = 16;
 constexpr int REQUESTS_PER_CONNECTION = 1000;
 constexpr int KEEP_ALIVE_SECONDS = 1;
+/// The status of a command line it cannot take, as the game's; 1 is a server that could not serve.
+constexpr int EXIT_WRONG_FLAGS = 2;
 
 std::string faultReply(std::string_view code) {
     return fmt::format(R"({{"e":"{}"}})", code);
@@ -35,18 +38,45 @@ int main(int argc, char** argv) {
     std::string scorePass{vorlan::DEFAULT_SCORE_PASS};
     std::string cert;
     std::string key;
-    app.add_option("--port", port, "The port to listen on; 0 takes a free one and prints it")
+    // The manual page names each value as the help does, and a test holds the page to this help.
+    CLI::Validator existingFile = CLI::ExistingFile;
+    existingFile.description("");
+    CLI::Validator portRange = CLI::Range(0, 65535);
+    portRange.description("");
+    app.add_option("--port", port, "The port to listen on, up to 65535; 0 takes a free one and prints it")
+        ->type_name("N")
         ->required()
-        ->check(CLI::Range(0, 65535));
-    app.add_option("--db", db, "The ranking's database file, made when missing")->required();
-    app.add_option("--host", host, "The address to listen on")->capture_default_str();
-    app.add_option("--score-pass", scorePass, "The pass phrase of the scores, as the game has it");
-    auto* certOption =
-        app.add_option("--cert", cert, "The certificate chain for HTTPS, in PEM")->check(CLI::ExistingFile);
-    auto* keyOption = app.add_option("--key", key, "The private key for HTTPS, in PEM")->check(CLI::ExistingFile);
+        ->check(portRange)
+        ->envname("VORLAN_RANKING_PORT");
+    app.add_option("--db", db, "The ranking's database file, made when missing")
+        ->type_name("FILE")
+        ->required()
+        ->envname("VORLAN_RANKING_DB");
+    app.add_option("--host", host, "The address to listen on")
+        ->type_name("ADDRESS")
+        ->capture_default_str()
+        ->envname("VORLAN_RANKING_HOST");
+    app.add_option("--score-pass", scorePass, "The pass phrase of the scores, as the game has it")
+        ->type_name("TEXT")
+        ->envname("VORLAN_RANKING_SCORE_PASS");
+    auto* certOption = app.add_option("--cert", cert, "The certificate chain for HTTPS, in PEM")
+                           ->type_name("FILE")
+                           ->check(existingFile)
+                           ->envname("VORLAN_RANKING_CERT");
+    auto* keyOption = app.add_option("--key", key, "The private key for HTTPS, in PEM")
+                          ->type_name("FILE")
+                          ->check(existingFile)
+                          ->envname("VORLAN_RANKING_KEY");
     certOption->needs(keyOption);
     keyOption->needs(certOption);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "vorlan-ranking: " << error.what() << "; try --help\n";
+        return EXIT_WRONG_FLAGS;
+    }
 
     // The signals go to one thread that waits for them, so no handler runs inside the server's work.
     sigset_t stopSignals;

@@ -26,6 +26,10 @@ inline constexpr FrameRun HAND{&SHEET, 14, 2};
 inline constexpr Frame HAND_THIRD{&SHEET, 16};
 inline constexpr Frame SPOTLIGHT{&SHEET, 17};
 inline constexpr FrameRun SWIPE_TRAIL{&SHEET, 18, 10};
+/// Where the swipe trail's stroke begins and ends across its box, both 3 points below its top: a lesson stretches
+/// the trail to the length of its own sweep by these.
+inline constexpr double SWIPE_STROKE_FROM = 3;
+inline constexpr double SWIPE_STROKE_TO = 182;
 inline constexpr FrameRun CIRCLE_TRAIL{&SHEET, 28, 16};
 inline constexpr Frame SHADING_BAND{&SHEET, 44};
 inline constexpr Frame SHARE_MARK{&SHEET, 51};
@@ -43,7 +47,7 @@ inline constexpr FrameGroup GROUPS[]{
     {.name = "spt4.3", .box = {16, 16}},
     {.count = 3, .name = "spt5.1/", .naming = Naming::fourDigits, .box = {100, 100}},
     {.name = "spt6.1", .box = {256, 256}, .trimmed = false},
-    {.count = 10, .name = "spt7.1/", .naming = Naming::fourDigits, .box = {200, 60}, .trimmed = false},
+    {.count = 10, .name = "spt7.1/", .naming = Naming::fourDigits, .box = {185, 60}, .trimmed = false},
     {.count = 16, .name = "spt7.2/", .naming = Naming::fourDigits, .box = {188, 188}, .box4 = {750, 750}},
     {.name = "spt8.1", .box = {2, 8}, .box4 = {8, 30}},
     {.count = 3, .name = "spt9.scnBuy", .naming = Naming::counted, .box = {35, 35}},

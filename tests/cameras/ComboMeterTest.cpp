@@ -94,6 +94,48 @@ TEST(ComboMeter, TheFourthLevelOpensTheBonusWaveOnlyWhenItMayFollow) {
     }
 }
 
+TEST(ComboMeter, AFallDropsTheBonusWaveToComeEvenWhenTheRunGoesOnAfterAContinue) {
+    for (const bool isMeterFullFirst : {false, true}) {
+        ViewField field;
+        field.store(STORE_CONTINUE).v = 1;
+        for (int combo = 0; combo < 3; ++combo) chain(field, 6);
+        for (int i = 0; i < 6; ++i) field.view->updateScore({0, 100, 100});
+        if (isMeterFullFirst) {
+            field.run(200 + 1000.0 / 60);
+            ASSERT_TRUE(field.view->combo().isBonusPending());
+        } else {
+            // The chain ends on the interface's clock after the fall; a freeze stretches the wait past the offer.
+            field.game.trt.timeScaleAll(0.6);
+        }
+        field.view->doGameOver(false);
+        bool opened = false;
+        const auto watch = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                field.frame();
+                opened = opened || field.overlay() == "Bonus";
+            }
+        };
+        watch(45);
+        ASSERT_EQ(field.overlay(), "Continue") << isMeterFullFirst;
+        field.game.trt.pauseAll();  // as the play scene does under every overlay
+        field.run(500);
+        field.game.trt.resumeAll();
+        field.view->continueRun(true);
+        watch(60);
+        EXPECT_EQ(field.view->combo().level(), 0) << isMeterFullFirst;
+        EXPECT_FALSE(opened) << isMeterFullFirst;
+    }
+}
+
+TEST(ComboMeter, AFallLeavesALowerLevelToDrainAsBefore) {
+    ViewField field;
+    for (int combo = 0; combo < 2; ++combo) chain(field, 6);
+    field.view->doGameOver(false);
+    EXPECT_TRUE(field.view->combo().bar().isVisible);
+    field.run(3000);
+    EXPECT_EQ(field.view->combo().level(), 1);
+}
+
 TEST(ComboMeter, ALessonScoresNothingAndMakesNoCombo) {
     ViewField field(2);
     chain(field, 10, 50);

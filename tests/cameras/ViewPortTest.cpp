@@ -75,6 +75,28 @@ TEST(ViewPort, TapsSpendShotsUntilNoneAreLeft) {
     auto& stone = field.addObstacle({300, 250});
     field.tap({300, 250});
     EXPECT_EQ(stone.strengths, std::vector<double>{STRENGTH_ENERGY}) << "a plain touch, no shot";
+    auto& ship = field.addObstacle({100, 250});
+    ship.isTouchable = false;  // out of the energy touch's reach, as a ship still flying in
+    for (int tap = 0; tap < 3; ++tap) field.tap({100, 250});
+    EXPECT_TRUE(field.view->tblStashTap.empty()) << "no shot is left to empty the list";
+}
+
+TEST(ViewPort, ALessonsBarShowsFiveMarksSideBySideUpToTheCurrentLesson) {
+    ViewField field(3);
+    field.view->start();
+    const Group* bar = field.view->lessonBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->numChildren(), 5U);
+    const double heights[] = {5, 5, 5, 3, 3};
+    const double alphas[] = {0.5, 0.5, 1, 0.1, 0.1};
+    for (std::size_t k = 0; k < 5; ++k) {
+        const DisplayObject& mark = bar->child(k);
+        EXPECT_DOUBLE_EQ(mark.width(), 25) << k;
+        EXPECT_DOUBLE_EQ(mark.height(), heights[k]) << k;
+        EXPECT_DOUBLE_EQ(mark.alpha, alphas[k]) << k;
+        EXPECT_DOUBLE_EQ(mark.x, 240 + (double(k) - 2) * 25) << "touching its neighbours, centred";
+        EXPECT_DOUBLE_EQ(mark.y, field.game.constants.TOP);
+    }
 }
 
 TEST(ViewPort, ATapWithShotsLeftShootsWhatItTapped) {
@@ -166,12 +188,14 @@ TEST(ViewPort, AContinueRebirthsTheStarAndClearsTheScreen) {
     field.view->start();
     field.run(1200);
     field.view->hitStar(-100, 3);
+    field.view->hide(true);  // a wave that hid the view was swept away by the offer
     field.run(800);
     const Ref<TestObstacle> stone(field.addObstacle({100, 100}));
     field.game.trt.resumeAll();
     field.view->continueRun(true);
     EXPECT_FALSE(field.view->isGameOver);
     EXPECT_FALSE(stone);
+    EXPECT_TRUE(field.view->isVisible);
     field.run(1000);
     EXPECT_EQ(field.view->star().health, 100);
     EXPECT_TRUE(field.view->isListeningToTouches());

@@ -1,5 +1,6 @@
 #include "vorlan/entities/Particle.h"
 
+#include "cameras/ViewField.h"
 #include "support/GameField.h"
 #include "vorlan/entities/LaunchRing.h"
 
@@ -98,6 +99,19 @@ TEST(Particle, AMeteorsWarningStandsHalfTheVisibleHeightFromTheStar) {
         const Vector2D to = vector2d::Sub({warning.x, warning.y}, field.camera.star);
         EXPECT_NEAR(vector2d::Vec2deg(from), vector2d::Vec2deg(to), 1e-9) << "on the line to where it comes from";
     }
+}
+
+TEST(Particle, AMeteorsWarningSoundsOnEveryCycleUpToTheOneThatTakesItAway) {
+    test::ViewField field;
+    Particle& meteor = *Particle::launch(row(*field.view, ROW_ICE, 2800));
+    ASSERT_TRUE(meteor.isMeteor());
+    // It lasts 0.6 of 2800 ms: cycles start at 0, 800 and 1600 ms, and the one at 2400 ms takes it away.
+    field.run(2300);
+    EXPECT_EQ(field.heard(SoundId::ALERT), 3);
+    EXPECT_EQ(field.view->layer(7).numChildren(), 3U) << "the tint, the vignette and the warning";
+    field.run(200);
+    EXPECT_EQ(field.heard(SoundId::ALERT), 4);
+    EXPECT_EQ(field.view->layer(7).numChildren(), 2U);
 }
 
 TEST(Particle, SpiralsStonesInwardsAndEndsEvenForAnOverlongFactor) {

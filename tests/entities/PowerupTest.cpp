@@ -108,6 +108,38 @@ TEST(Powerup, IsCollectedOnceAndNotOnceTheRunIsOver) {
     }
 }
 
+TEST(Powerup, ASpecialMoveTouchedJustBeforeTheFallStillEndsItsFlightAtTheCounter) {
+    for (const bool isOver : {false, true}) {
+        ViewField field(6, [](Persistence& data) {
+            ownEveryUpgrade(data);
+            StoreItem continues = data.getStore(std::to_string(STORE_CONTINUE));
+            continues.v = 1;
+            data.setStore(std::to_string(STORE_CONTINUE), continues);
+        });
+        field.calendar.seconds = secondFor(POWERUP_ZANDREL);
+        const std::int64_t charges = field.view->star().zandrelCharges();
+        Powerup* powerup = field.view->powerups().launch(200, 150, charges);
+        ASSERT_NE(powerup, nullptr);
+        field.run(500);
+        const Point at = powerup->toStage({0, 0});
+        field.touch(1, TouchPhase::BEGAN, at);
+        field.touch(1, TouchPhase::ENDED, at);
+        field.run(100);
+        if (isOver) {
+            field.view->doGameOver(false);
+            field.run(1500);
+            ASSERT_EQ(field.overlay(), "Continue");
+            field.view->continueRun(true);
+        }
+        field.run(1500);
+        EXPECT_FALSE(powerup->isVisible) << isOver;
+        EXPECT_EQ(field.view->counts.powerups, 0) << isOver;
+        EXPECT_EQ(field.view->star().zandrelCharges(), isOver ? charges : charges + 1)
+            << "the charge is given only while the view still plays";
+        EXPECT_EQ(field.view->powerups().launch(200, 150, charges), powerup) << isOver;
+    }
+}
+
 TEST(Powerup, AShieldsCountHoldsTheGateASecondLonger) {
     ViewField field(6, ownEveryUpgrade);
     field.calendar.seconds = secondFor(POWERUP_SHIELD);

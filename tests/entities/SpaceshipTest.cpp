@@ -1,5 +1,7 @@
 #include "vorlan/entities/Spaceship.h"
 
+#include "sheets/infoButtons.h"
+#include "sheets/infoObstacles.h"
 #include "support/GameField.h"
 #include "vorlan/business/Constants.h"
 #include "vorlan/entities/HoverGrid.h"
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace vorlan {
@@ -23,6 +27,7 @@ TEST(HoverGrid, KeepsItsDistanceFromTheSafeLinesOfAScreenThatShowsLess) {
     for (const auto& [visible, index, at] : {
              Case{{0, 0, 480, 320}, 1, {60, 64}},               // the whole play area: the table as it stands
              Case{{0, 0, 480, 320}, 19, {360, 256}},            //
+             Case{{0, 0, 480, 320}, 17, {420, 192}},            //
              Case{{0, 52, 480, 268}, 1, {60, 116}},             // 20:9: the outer rows as far from the safe lines
              Case{{0, 52, 480, 268}, 8, {60, 204}},             //
              Case{{0, 52, 480, 268}, 4, {60, 116 + 88.0 / 3}},  // and those between spread evenly
@@ -31,6 +36,26 @@ TEST(HoverGrid, KeepsItsDistanceFromTheSafeLinesOfAScreenThatShowsLess) {
         const Point point = HoverGrid::point(5, index, Constants::forVisibleArea(visible, ""));
         EXPECT_NEAR(point.x, at.x, 1e-9) << index << " in " << visible.yMin;
         EXPECT_NEAR(point.y, at.y, 1e-9) << index << " in " << visible.yMin;
+    }
+}
+
+TEST(HoverGrid, LetsNoShipCoverThePauseButtonOnAnyShapeOfScreen) {
+    // The button stands in the bottom-right corner of the safe lines; the largest ship reaches half its picture.
+    const Box button = infoButtons::INFO.box(infoButtons::PAUSE.number, 1);
+    const double reach = infoObstacles::INFO.box(infoObstacles::SHIP_LARGE.number, 1).width / 2.0;
+    for (const Bounds& visible : {Bounds{0, 0, 480, 320}, Bounds{0, 25, 480, 295}, Bounds{0, 52, 480, 268},
+                                  Bounds{80.0 / 3, 0, 480 - 80.0 / 3, 320}}) {
+        const Constants safe = Constants::forVisibleArea(visible, "");
+        for (int station = 1; station <= 5; ++station) {
+            for (int index = 1; index <= HoverGrid::POINTS; ++index) {
+                const Point point = HoverGrid::point(station, index, safe);
+                const double left = std::max(0.0, safe.RIGHT - button.width - point.x);
+                const double above = std::max(0.0, safe.BOTTOM - button.height - point.y);
+                EXPECT_GE(std::hypot(left, above), reach - 1e-9)
+                    << "station " << station << ", point " << index << " at (" << point.x << ", " << point.y << ") in "
+                    << visible.xMin << ", " << visible.yMin;
+            }
+        }
     }
 }
 

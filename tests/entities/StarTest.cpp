@@ -7,6 +7,21 @@
 namespace vorlan::test {
 namespace {
 
+TEST(Star, TheMovingHealthTextRisesInBlackAtFourTenths) {
+    ViewField field;
+    Star& star = field.view->star();
+    ASSERT_TRUE(star.collision(-20));
+    field.run(250);
+    const auto& gauge = dynamic_cast<const Group&>(star.child(0));
+    const Text* moving = nullptr;
+    for (std::size_t i = 0; i < gauge.numChildren(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(&gauge.child(i));
+        if (text && text->text() == " -20% ") moving = text;
+    }
+    ASSERT_NE(moving, nullptr);
+    EXPECT_DOUBLE_EQ(moving->alpha * moving->style().color.a, 0.4) << "at the top of its rise";
+}
+
 TEST(Star, DamageSoundsByItsSize) {
     struct Case {
         double damage;

@@ -165,6 +165,9 @@ public:
                     RUN_MOST_MS, 500),
                 "no results");
         shot("results", 6000);
+        // The two share services slide out beside their toggle.
+        press(buttons::SHARE_TOGGLE, 0);
+        shot("results-share", 1000);
         // The way on to the store; the first visit explains it.
         press(buttons::YES, 0);
         require(journey_.waitForScene("Store"), "no store");
@@ -323,7 +326,7 @@ public:
         }
         require(tile.has_value(), "no tile by the padlock");
         journey_.tapAt(tile->x, tile->y, 0);
-        require(journey_.waitForOverlay("Unlock"), "no unlock alert");
+        require(journey_.waitForOverlay("Alert"), "no unlock alert");
         shot("unlock");
         journey_.say("key back");
         journey_.wait(800);

@@ -63,7 +63,7 @@ bool scrollTo(Journey& journey, int assist) {
         const auto slot = journey.findFrame(BUTTONS, iconOf(assist));
         if (!slot) return false;
         if (slot->x - slot->w / 2 >= left && slot->x + slot->w / 2 <= right) return true;
-        const double by = slot->x > right ? -150 : 150;
+        const double by = slot->x + slot->w / 2 > right ? -150 : 150;
         journey.swipe(240 - by / 2, slot->y, 240 + by / 2, slot->y, 10);
         journey.wait(100);
     }
@@ -231,7 +231,7 @@ TEST(AssistPicker, OnANarrowScreenTheShelfScrollsToEveryOwnedAssist) {
     openThePicker(journey);
     const auto last = journey.findFrame(BUTTONS, iconOf(LAST_ASSIST));
     ASSERT_TRUE(last);
-    EXPECT_GT(last->x, journey.game().app().game().constants.RIGHT) << "the row fits; nothing to scroll";
+    EXPECT_GT(last->x + last->w / 2, journey.game().app().game().constants.RIGHT) << "the row fits; nothing to scroll";
     for (int assist : {LAST_ASSIST, FIRST_ASSIST, 14, LAST_ASSIST}) {
         EXPECT_TRUE(scrollTo(journey, assist)) << "assist " << assist << ":\n" << journey.describe();
     }

@@ -59,7 +59,7 @@ TEST(BackKeyJourney, BackOnTheWayToAnotherScreenAsksNothing) {
     ASSERT_TRUE(journey.waitUntil([&] { return journey.scene() == "LoadingScene"; }, 2000, 16)) << journey.describe();
     journey.say("key back");
     EXPECT_NE(journey.overlay(), "Quit") << "the quit question opened between two screens";
-    ASSERT_TRUE(journey.waitForScene("Achievements")) << journey.describe();
+    ASSERT_TRUE(journey.waitForScene("Achievement")) << journey.describe();
     EXPECT_EQ(journey.overlay(), "");
 }
 

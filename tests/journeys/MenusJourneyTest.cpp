@@ -92,7 +92,7 @@ TEST(MenusJourney, EachFlagPutsEveryScreenIntoItsLanguage) {
         journey.tapFrame(infoButtons::OPTIONS);
         ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
         journey.tapFrame(infoButtons::MISSIONS);
-        ASSERT_TRUE(journey.waitForScene("Achievements")) << journey.describe();
+        ASSERT_TRUE(journey.waitForScene("Achievement")) << journey.describe();
         shows(journey.text("achievements") + ": ", true);
 
         // A run that the player leaves to itself: the star falls and the results come.
@@ -107,6 +107,18 @@ TEST(MenusJourney, EachFlagPutsEveryScreenIntoItsLanguage) {
         journey.say("key back");
         ASSERT_TRUE(waitForMenu(journey, 10000)) << journey.describe();
     }
+}
+
+TEST(MenusJourney, OnADeviceInAnotherLanguageTheTextsAreEnglishAndEveryFlagAnswers) {
+    Journey journey({"--locale", "it_IT"});
+    comeBack(journey);
+    EXPECT_EQ(journey.say("box profile")["box"]["language"], "it");
+    EXPECT_EQ(journey.text("language"), "Language");
+    journey.tapFrame(infoButtons::OPTIONS);
+    ASSERT_TRUE(journey.waitForOverlay("Options")) << journey.describe();
+    tapFlag(journey, "en");
+    ASSERT_TRUE(waitForMenu(journey, 15000)) << journey.describe();
+    EXPECT_EQ(journey.say("box profile")["box"]["language"], "en");
 }
 
 TEST(MenusJourney, AResetAsksForANameAndTeachesTheFirstLessonAgainInTheLanguageInUse) {
@@ -212,16 +224,16 @@ TEST(MenusJourney, EveryOverlayOfTheMenuIsLeftByItsButtonAndByTheBackKeyWhereIts
 
 TEST(MenusJourney, TheMissionsAndTheStoreAreLeftByTheirButtonsAndByTheBackKey) {
     leaveEach({
-        {"Achievements", [](Journey& j) { fromOptions(j, infoButtons::MISSIONS); }, infoButtons::MENU, "menu", "menu"},
+        {"Achievement", [](Journey& j) { fromOptions(j, infoButtons::MISSIONS); }, infoButtons::MENU, "menu", "menu"},
         {"AchievementJump",
          [](Journey& j) {
              fromOptions(j, infoButtons::MISSIONS);
-             ASSERT_TRUE(j.waitForScene("Achievements"));
+             ASSERT_TRUE(j.waitForScene("Achievement"));
              j.tapFrame(infoButtons::SKIP);
          },
-         infoButtons::NO, "Achievements", "Achievements"},
+         infoButtons::NO, "Achievement", "Achievement"},
         {"Store", [](Journey& j) { j.tapFrame(infoButtons::STORE); }, infoButtons::MENU, "menu", "menu"},
-        {"Unlock",
+        {"Alert",
          [](Journey& j) {
              j.tapFrame(infoButtons::STORE);
              ASSERT_TRUE(j.waitForScene("Store"));

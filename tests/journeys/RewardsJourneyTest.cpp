@@ -14,7 +14,7 @@ constexpr Frame RESULTS_TO_STORE = infoButtons::YES;
 
 /// A calendar second, and so a seed, at which the tenth game's draw in the store-bound story below falls to the
 /// rate-it offer.
-constexpr int CLOCK_RATE_IT = 1800000002;
+constexpr int CLOCK_RATE_IT = 1800000000;
 
 /// A player who has finished the lessons and played `played` games comes back to the menu.
 void comeBack(Journey& journey, int played) {

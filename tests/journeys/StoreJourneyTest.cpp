@@ -20,7 +20,7 @@ constexpr Frame RESULTS_TO_STORE = infoButtons::YES;
 /// A good player: quick, and rarely off the mark.
 constexpr PlayerSkill SKILLED{250, 1.2, 6};
 /// Long enough for two runs to fill the first mission's 180 seconds of play, short of the first boss.
-constexpr double RUN_MS = 95000;
+constexpr double RUN_MS = 100000;
 
 /// A player who has finished the lessons and comes back to the menu with `cash` coins saved.
 void comeBack(Journey& journey, std::int64_t cash) {
@@ -89,12 +89,11 @@ TEST(StoreJourney, CoinsFromRunsAndMissionsBuyAnUpgradeThatTheNextRunHasAndAllOf
 
     // The player skips the mission of four games for its price and plays on from the missions screen.
     journey.tapFrame(infoButtons::MISSIONS);
-    ASSERT_TRUE(journey.waitForScene("Achievements")) << journey.describe();
+    ASSERT_TRUE(journey.waitForScene("Achievement")) << journey.describe();
     tapSkip(journey, " Play 4 games (3 to go)");
     ASSERT_TRUE(journey.waitForOverlay("AchievementJump")) << journey.describe();
     journey.tapFrame(infoButtons::YES);
-    ASSERT_TRUE(
-        journey.waitUntil([&] { return journey.scene() == "Achievements" && journey.overlay().empty(); }, 3000));
+    ASSERT_TRUE(journey.waitUntil([&] { return journey.scene() == "Achievement" && journey.overlay().empty(); }, 3000));
     EXPECT_EQ(cash(journey), afterFirstRun - 100);
     EXPECT_EQ(mission(journey, 2)["k"], 0);
     EXPECT_FALSE(journey.find(" Play 4 games (3 to go)")) << journey.describe();
@@ -122,7 +121,7 @@ TEST(StoreJourney, CoinsFromRunsAndMissionsBuyAnUpgradeThatTheNextRunHasAndAllOf
     EXPECT_EQ(item(journey, 1)["v"], 2);
     EXPECT_EQ(cash(journey), beforeShopping - 500);
     tapTile(journey, journey.text("health"));
-    ASSERT_TRUE(journey.waitForOverlay("Unlock")) << journey.describe();
+    ASSERT_TRUE(journey.waitForOverlay("Alert")) << journey.describe();
     journey.tapFrame(infoButtons::UNLOCK);
     ASSERT_TRUE(journey.waitUntil([&] { return journey.scene() == "Store" && journey.overlay().empty(); }, 3000));
     EXPECT_EQ(item(journey, 2)["k"], 0);

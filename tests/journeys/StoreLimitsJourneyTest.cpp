@@ -1,10 +1,13 @@
 #include "Journey.h"
 
+#include "app/GameApp.h"
 #include "sheets/infoButtons.h"
+#include "vorlan/business/Game.h"
 #include "vorlan/persistence/StoreItem.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace vorlan::test {
@@ -15,6 +18,8 @@ constexpr double LIST_TOP = 80;
 constexpr double LIST_BOTTOM = 245;
 /// A tile stands this far under its label.
 constexpr double LABEL_TO_TILE = 36;
+/// How far a rock button's rocks reach from its centre: half the diagonal of a rock's 64-point box.
+constexpr double CORNER_REACH = 46;
 
 /// A player back at the menu with every good unlocked (unless `change` locks it again), `cash` coins, and the store
 /// seen before.
@@ -109,13 +114,28 @@ TEST(StoreLimitsJourney, NoBurstOfPressesAndDragsSpendsCoinsThatAreNotThere) {
                        [](Json& record) { record["k"] = record["i"].get<int>() >= STORE_JUMP2 ? 1 : 0; });
     std::mt19937 random(7);
     std::uniform_real_distribution<double> x(30, 450);
-    // Everywhere but the two corner buttons below the list, which leave the store.
     std::uniform_real_distribution<double> y(10, 255);
     std::uniform_int_distribution<int> kind(0, 5);
+    // Everywhere but the two corner buttons below the list, which leave the store: their rocks reach this far from
+    // their icons' centres, whichever way the rocks are turned.
+    const auto back = journey.findFrame(infoButtons::MENU);
+    const auto play = journey.findFrame(infoButtons::PLAY);
+    ASSERT_TRUE(back && play) << journey.describe();
+    // The two rest in their corners, a button's breadth from the safe lines at most.
+    const Constants& screen = journey.game().app().game().constants;
+    EXPECT_LT(back->x - screen.LEFT, CORNER_REACH);
+    EXPECT_LT(screen.RIGHT - play->x, CORNER_REACH);
+    EXPECT_LT(screen.BOTTOM - back->y, CORNER_REACH);
+    EXPECT_LT(screen.BOTTOM - play->y, CORNER_REACH);
+    const auto isOnCorner = [&](double atX, double atY) {
+        return std::hypot(atX - back->x, atY - back->y) < CORNER_REACH ||
+               std::hypot(atX - play->x, atY - play->y) < CORNER_REACH;
+    };
     std::int64_t lowest = cash(journey);
     for (int press = 0; press < 120; ++press) {
         const double atX = x(random);
         const double atY = y(random);
+        if (isOnCorner(atX, atY)) continue;
         switch (kind(random)) {
         case 0: journey.swipe(atX, atY, atX, y(random), 6); break;
         case 1:

@@ -7,9 +7,12 @@
 namespace vorlan::test {
 namespace {
 
-/// A list of one tall row, its top at the window's top, scrolling with the mask on a 480 x 320 screen.
+/// A list of one tall row, its top at the window's top, scrolling with the mask on a 480 x 320 screen unless told
+/// otherwise. It moves inside a holder that stands still and takes the touches and the bar, as the screens' lists do.
 struct ListField {
-    explicit ListField(double height) {
+    explicit ListField(double height, bool isWithMask = true, int screenWidth = 960, int screenHeight = 640)
+        : field(screenWidth, screenHeight),
+          scroller(field.engine, {.target = &list, .source = &holder, .isWithMask = isWithMask}) {
         auto& row = list.add<Rect>(480, height);
         row.anchorX = 0;
         row.anchorY = 0;
@@ -18,8 +21,9 @@ struct ListField {
     }
 
     Playfield field;
-    Group& list = field.root.add<Group>();
-    Scroller scroller{field.engine, {.target = &list}};
+    Group& holder = field.root.add<Group>();
+    Group& list = holder.add<Group>();
+    Scroller scroller;
 };
 
 TEST(Scroll, AShortListStaysOffAndATallOneTakesTouches) {
@@ -37,6 +41,43 @@ TEST(Scroll, AShortListStaysOffAndATallOneTakesTouches) {
         list.scroller.turnOff(true);
         EXPECT_FALSE(list.scroller.isOn()) << height;
         EXPECT_EQ(list.scroller.bar()->alpha, 0) << height;
+    }
+}
+
+TEST(Scroll, TheBarRunsAlongTheListsWindowFromEndToEndAndStaysInItPastAnEnd) {
+    struct Case {
+        const char* what;
+        double height;
+        bool isWithMask;
+        int width, screenHeight;
+    };
+    for (auto [what, height, isWithMask, width, screenHeight] :
+         {Case{"a short masked list at 3:2", 300, true, 960, 640},
+          {"a long masked list at 3:2", 2000, true, 960, 640},
+          {"a short masked list at 20:9", 225, true, 1600, 720},
+          {"a long plain list at 20:9", 7000, false, 1600, 720}}) {
+        ListField list(height, isWithMask, width, screenHeight);
+        const Scroller& scroller = list.scroller;
+        // The list's window: from where its top rests at its top end, as tall as the part of it that is seen.
+        const double windowTop = scroller.topDistance();
+        const double windowBottom = windowTop + scroller.visibleHeight();
+        const auto barAt = [&] { return list.scroller.bar()->stageBounds(); };
+        list.scroller.turnOff(false);
+        list.field.run(2000);
+        EXPECT_NEAR(barAt().yMin, windowTop, 1e-9) << what << ", at the top end";
+        EXPECT_DOUBLE_EQ(barAt().xMax, list.field.engine.stage().visibleArea().xMax) << what;
+
+        list.list.y = scroller.topDistance() - scroller.scrollRange() - 30;
+        list.scroller.turnOff(false);
+        list.field.frame();
+        EXPECT_NEAR(barAt().yMax, windowBottom, 1e-9) << what << ", stretched past the bottom end";
+        list.field.run(2000);
+        EXPECT_NEAR(barAt().yMax, windowBottom, 1e-9) << what << ", at the bottom end";
+
+        list.list.y = scroller.topDistance() + 30;
+        list.scroller.turnOff(false);
+        list.field.frame();
+        EXPECT_NEAR(barAt().yMin, windowTop, 1e-9) << what << ", stretched past the top end";
     }
 }
 
@@ -103,6 +144,26 @@ TEST(Scroll, AFlickGlidesSlowsAndComesToAnExactStop) {
     EXPECT_FALSE(list.scroller.isMoving());
     // 300 points a second, slowing by 100/15 a step for 45 steps of 1/15 s each: about 440 points of glide.
     EXPECT_NEAR(list.list.y, released - 440, 15);
+}
+
+TEST(Scroll, SwitchingTheListOnOrOffStopsAGlideWhereItIs) {
+    for (const bool off : {false, true}) {
+        ListField list(3000);
+        list.scroller.turnOff(false);
+        list.field.touch(0, TouchPhase::BEGAN, {100, 250});
+        list.field.frame();
+        list.field.touch(0, TouchPhase::MOVED, {100, 230});
+        list.field.frame();
+        list.field.touch(0, TouchPhase::ENDED, {100, 230});
+        list.field.frame();
+        ASSERT_LT(list.scroller.velocity(), 0);
+        // As a screen does when it puts a new list in place of the old one.
+        list.scroller.turnOff(off);
+        const double placed = list.list.y;
+        list.field.run(2000);
+        EXPECT_EQ(list.list.y, placed) << (off ? "off" : "on");
+        EXPECT_EQ(list.scroller.velocity(), 0) << (off ? "off" : "on");
+    }
 }
 
 TEST(Scroll, RowsAddedDuringAMotionCountFromTheNextTouch) {

@@ -98,6 +98,20 @@ TEST_F(TrtTest, OutBackOvershootsAndLandsExactly) {
     EXPECT_EQ(Trt::easingNamed("nonsense"), &easing::linear);
 }
 
+TEST_F(TrtTest, EndsOnItsEndValueExactly) {
+    struct Case {
+        double from;
+        double to;
+    };
+    // Each end is missed by a rounding when it is reached as start + (end - start).
+    for (auto [from, to] : {Case{0.7, 0.1}, {-3.3, 1.1}}) {
+        box.x = from;
+        trt.to(box, {.x = to, .time = 100ms});
+        field.run(200);
+        EXPECT_EQ(box.x, to) << from << " to " << to;
+    }
+}
+
 TEST_F(TrtTest, RemovedObjectEndsItsTweenWithoutCallback) {
     int completed = 0;
     trt.to(box, {.x = 100, .time = 100ms, .onComplete = [&](DisplayObject&) { ++completed; }});

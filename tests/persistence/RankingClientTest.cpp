@@ -157,7 +157,8 @@ TEST(RankingClient, AFailedOrMisshapenSyncReplyChangesNothing) {
              HttpResponse{.status = 500, .body = R"({"i":"9f1c"})"},
              HttpResponse{.status = 200, .body = "<html>busy</html>"},
              HttpResponse{.status = 200, .body = R"({"e":"ename"})"},
-             HttpResponse{.status = 200, .body = R"({"i":5})"},
+             HttpResponse{.status = 200, .body = R"({"i":0})"},
+             HttpResponse{.status = 200, .body = R"({"i":true})"},
              HttpResponse{.status = 200, .body = R"(["9f1c"])"},
              HttpResponse{.status = 200, .body = R"({"i":""})"},
          }) {
@@ -169,6 +170,17 @@ TEST(RankingClient, AFailedOrMisshapenSyncReplyChangesNothing) {
         EXPECT_EQ(c.profile("isSyncProfile"), false) << reply.body;
         EXPECT_EQ(c.profile("isForceSync"), 1) << reply.body;
     }
+}
+
+TEST(RankingClient, KeepsANumberedIdAsTheServerSendsItAndPostsItBack) {
+    Client c;
+    c.client.sendScore();
+    c.http.answer(200, R"({"i":5})");
+    EXPECT_EQ(c.profile("userID"), 5);
+    EXPECT_TRUE(c.profile("userID").is_number());
+    EXPECT_EQ(c.profile("isSyncProfile"), true);
+    c.query();
+    EXPECT_NE(c.http.posted.back().body.find("i=5&"), std::string::npos) << c.http.posted.back().body;
 }
 
 TEST(RankingClient, AReplyWithoutAnIdKeepsTheOneThePlayerHas) {

@@ -101,7 +101,9 @@ public:
                 response.set_content(R"({"i":"0123456789abcdef0123456789abcdef"})", "application/json");
                 break;
             case HTML: response.set_content("<html><body>Down for upkeep</body></html>", "text/html"); break;
-            case WRONG_SHAPE: response.set_content(R"({"players":[{"name":"Ada"}],"i":7})", "application/json"); break;
+            case WRONG_SHAPE:
+                response.set_content(R"({"players":[{"name":"Ada"}],"i":[7]})", "application/json");
+                break;
             case HUGE:
                 response.set_content_provider(100u << 20, "application/json",
                                               [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {

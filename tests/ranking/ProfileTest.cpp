@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/Shapes.h"
 #include "ranking/RankingGame.h"
 #include "support/FakeDevices.h"
 #include "vorlan/persistence/Persistence.h"
@@ -65,6 +66,22 @@ TEST(ProfileOverRanking, AChangeReentersTheRankingAndTheNextQueryPostsIt) {
         EXPECT_NE(open.http.posted.back().body.find(posted), std::string::npos)
             << what << ": " << open.http.posted.back().body;
     }
+}
+
+TEST(ProfileOverRanking, TheCountryListsScrollBarStandsFivePointsInsideTheRightSafeLine) {
+    ProfileOverRanking open;
+    RankingGame& game = open.game;
+    game.tap(COUNTRY_BLOCK);
+    game.run(2000);
+    const Rect* bar = game.scrollBar();
+    ASSERT_NE(bar, nullptr);
+    const Bounds at = bar->stageBounds();
+    const Bounds visible = game.engine.stage().visibleArea();
+    EXPECT_EQ(bar->alpha, 1);
+    EXPECT_GT(at.height(), 0);
+    EXPECT_DOUBLE_EQ(at.xMax, game.game.constants.RIGHT - 5);
+    EXPECT_GE(at.yMin, visible.yMin);
+    EXPECT_LE(at.yMax, visible.yMax);
 }
 
 TEST(ProfileOverRanking, AnUnchangedConfirmOnlyClosesAndTheBackKeyThenLeadsToTheMenu) {

@@ -38,6 +38,18 @@ RockButton* findButton(const Group& group, std::string_view id) {
     return nullptr;
 }
 
+/// The kinetic list's bar: the one rectangle two points wide.
+const Rect* findBar(const Group& group) {
+    for (std::size_t k = 0; k < group.numChildren(); ++k) {
+        const DisplayObject& child = group.child(k);
+        if (const auto* rect = dynamic_cast<const Rect*>(&child); rect && rect->width() == 2) return rect;
+        if (const auto* inner = dynamic_cast<const Group*>(&child)) {
+            if (const Rect* found = findBar(*inner)) return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 RankingGame::RankingGame(Http& network, std::string rankingUrl)
@@ -151,6 +163,12 @@ bool RankingGame::press(std::string_view id) {
     // A rock button acts once its press has played.
     for (int frame = 0; frame < 24; ++frame) step();
     return true;
+}
+
+const Rect* RankingGame::scrollBar() {
+    Scenes& scenes = engine.scenes();
+    Scene* top = scenes.overlay() != nullptr ? scenes.overlay() : scenes.current();
+    return top != nullptr ? findBar(top->view()) : nullptr;
 }
 
 std::string RankingGame::scene() {

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace vorlan {
+class Rect;
+}
+
 namespace vorlan::test {
 
 /// A whole game with every scene whose ranking goes to the network it is given, and a named, placed player who has
@@ -42,6 +46,8 @@ public:
     bool hasLine() { return listRects(500) > 0; }
     /// The rows of the list as their name texts, the filler as ". . .".
     std::vector<std::string> rowNames();
+    /// The scroll bar of the overlay's list, or of the screen's when none is open; null when there is none.
+    const Rect* scrollBar();
     /// Where the rock button `id` of the screen stands across the stage.
     double buttonX(std::string_view id);
     /// Taps the rock button `id` of the overlay, or of the screen when none is open, and lets its press play; false

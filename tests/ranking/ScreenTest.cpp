@@ -4,6 +4,8 @@
 
 #include <deque>
 
+#include "engine/display/Shapes.h"
+#include "engine/input/TouchEvent.h"
 #include "ranking/RankingGame.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/RankingClient.h"
@@ -95,6 +97,54 @@ TEST(RankingScreen, DrawsTheRowsOfAReplyWithTheirFillerLineAndHighlight) {
         EXPECT_EQ(game.message(), "") << what;
         EXPECT_TRUE(game.shows(game.game.i18n.getString("rank3"))) << what;
     }
+}
+
+TEST(RankingScreen, TheScrollBarStaysInSightOnTheScreensRightEdgeAtBothEndsAndThroughARefill) {
+    ScriptedHttp http;
+    http.list = listOf(57, 12, ranks(1, 17), 12);
+    RankingGame game(http, "https://ranking.test");
+    const Bounds visible = game.engine.stage().visibleArea();
+    const auto expectInSight = [&](const char* when) {
+        const Rect* bar = game.scrollBar();
+        ASSERT_NE(bar, nullptr) << when;
+        const Bounds at = bar->stageBounds();
+        EXPECT_EQ(bar->alpha, 1) << when;
+        EXPECT_GT(at.height(), 0) << when;
+        EXPECT_DOUBLE_EQ(at.xMax, visible.xMax) << when;
+        EXPECT_GE(at.yMin, visible.yMin) << when;
+        EXPECT_LE(at.yMax, visible.yMax) << when;
+    };
+    game.openRanking(3);
+    ASSERT_TRUE(game.stepUntil([&] { return game.isSettled(); }));
+    game.run(2000);
+    expectInSight("with the player's row in the middle, at the bottom end");
+
+    game.touch(0, TouchPhase::BEGAN, {240, 100});
+    for (double y = 110; y <= 310; y += 10) {
+        game.touch(0, TouchPhase::MOVED, {240, y});
+        game.step();
+    }
+    game.touch(0, TouchPhase::ENDED, {240, 310});
+    game.run(3000);
+    expectInSight("pulled back to the top end");
+
+    game.pressType(1);
+    ASSERT_TRUE(game.stepUntil([&] { return game.isSettled(); }));
+    game.run(2000);
+    expectInSight("after the next list");
+}
+
+TEST(RankingScreen, TheListStaysUnderTheProfileOverlaysBackdrop) {
+    ScriptedHttp http;
+    http.list = listOf(57, 12, ranks(1, 17), 12);
+    RankingGame game(http, "https://ranking.test");
+    game.openRanking(3);
+    ASSERT_TRUE(game.stepUntil([&] { return game.isSettled(); }));
+    game.run(1000);
+    ASSERT_TRUE(game.press("profile"));
+    game.run(1000);
+    ASSERT_EQ(game.overlay(), "Profile");
+    EXPECT_TRUE(game.shows(" Ada Lima")) << "the player's own row";
 }
 
 TEST(RankingScreen, ATypeButtonWaitsWhileARequestIsOut) {

@@ -11,10 +11,10 @@ trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "by-hand: $*" >&2; exit 1; }
 
-# Starts the server on a fresh file with the given flags and sets $url from the address it prints.
-start() {
+# Runs the command given, which starts the server, and sets $url from the address it prints.
+launch() {
     rm -f "$work/log"
-    "$server" --port 0 --db "$(mktemp -u "$work/ranking-XXXX.db")" "$@" 2>"$work/log" &
+    "$@" 2>"$work/log" &
     pid=$!
     for _ in $(seq 100); do
         url=$(sed -n 's/^vorlan-ranking: serving \(.*\)$/\1/p' "$work/log" 2>/dev/null || true)
@@ -23,6 +23,9 @@ start() {
     done
     fail "the server did not start: $(cat "$work/log")"
 }
+
+# Starts the server on a fresh file with the given flags.
+start() { launch "$server" --port 0 --db "$(mktemp -u "$work/ranking-XXXX.db")" "$@"; }
 
 stop() {
     kill -TERM "$pid"
@@ -53,6 +56,21 @@ register_and_read() {
 start
 register_and_read
 stop
+
+# As a service starts it: every flag from the environment, and one left empty as if it were not given.
+launch env VORLAN_RANKING_PORT=0 VORLAN_RANKING_DB="$work/from-environment.db" VORLAN_RANKING_HOST=localhost \
+    VORLAN_RANKING_CERT= VORLAN_RANKING_KEY= "$server"
+register_and_read
+stop
+
+# A command line it cannot take: one line that says why, and the status 2.
+for flags in "--db $work/x.db" "--port 70000 --db $work/x.db" "--port 0 --db $work/x.db --cert $work/none.pem"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$server" $flags 2>"$work/log" || status=$?
+    [ "$status" = 2 ] && [ "$(wc -l <"$work/log")" = 1 ] ||
+        fail "'$flags' ended with $status and said: $(cat "$work/log")"
+done
 
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 \
     -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null

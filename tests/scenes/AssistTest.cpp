@@ -91,10 +91,43 @@ TEST(Assist, BackReturnsToTheMenuWithNothingSpent) {
     EXPECT_FALSE(field.game.globals_bntBackRelease);
 }
 
+TEST(Assist, AbandoningMakesTheStageTransparentBeforeTheTrampoline) {
+    Picker field({STORE_HALF_PLANET});
+    field.press("assistBack");
+    for (int frame = 0; frame < 120 && field.engine.scenes().current()->name() != scene::LOADING_SCENE; ++frame) {
+        field.frame();
+    }
+    ASSERT_EQ(field.engine.scenes().current()->name(), scene::LOADING_SCENE);
+    EXPECT_EQ(field.engine.sceneLayer().alpha, 0);
+    EXPECT_EQ(field.engine.overlayLayer().alpha, 0);
+}
+
+TEST(Assist, SlotsStandARockFaceApartLessEightPoints) {
+    Picker field({STORE_DOUBLE_COINS, STORE_HALF_PLANET, STORE_JUMP3});
+    const double first = field.slotOf(STORE_DOUBLE_COINS).stageBounds().centre().x;
+    const double second = field.slotOf(STORE_HALF_PLANET).stageBounds().centre().x;
+    const double third = field.slotOf(STORE_JUMP3).stageBounds().centre().x;
+    // The rock face is 56 points wide.
+    EXPECT_NEAR(second - first, 48, 1e-6);
+    EXPECT_NEAR(third - second, 48, 1e-6);
+}
+
+TEST(Assist, OnARowThatCannotScrollAFingerThatMovesStillChooses) {
+    Picker field({STORE_MULTIPLIER2});
+    const Point from = field.slotOf(STORE_MULTIPLIER2).stageBounds().centre();
+    field.engine.deliver(PointerInput{0, TouchPhase::BEGAN, {from.x * 2, from.y * 2}});
+    field.engine.deliver(PointerInput{0, TouchPhase::MOVED, {(from.x + 15) * 2, from.y * 2}});
+    field.engine.deliver(PointerInput{0, TouchPhase::ENDED, {(from.x + 15) * 2, from.y * 2}});
+    field.run(600);
+    field.press("assistPlay");
+    field.run(700);
+    EXPECT_EQ(field.camera.codAssist, STORE_MULTIPLIER2);
+}
+
 TEST(Assist, AShelfWiderThanTheScreenIsDraggedToItsLastAssist) {
     Picker field({9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 1);
     Sprite& last = field.slotOf(STORE_JUMP5);
-    EXPECT_GT(last.stageBounds().xMax, 480);
+    EXPECT_GT(last.stageBounds().xMax, field.game.constants.RIGHT);
     const Point from = field.slotOf(9).stageBounds().centre();
     field.engine.deliver(PointerInput{0, TouchPhase::BEGAN, {from.x * 2, from.y * 2}});
     for (int step = 1; step <= 20; ++step) {

@@ -52,6 +52,15 @@ TEST(Bonus, TheFirstWindowOfGroupOneSlowsTheGameToAFifthAndAnInstantTapScoresFou
     EXPECT_DOUBLE_EQ(field.game.trt.timeScale(), 0.225);
 }
 
+TEST(Bonus, OpensOnItsTunnelWithItsBlackCoverStillClear) {
+    OverlayField field;
+    field.open(STATUS_BONUS, BonusParams{&field.camera});
+    const Rect* black = findIn<Rect>(field.overlay()->view(), [](const Rect& rect) {
+        return rect.width() == 500 && rect.isShown() && rect.alpha > 0;
+    });
+    EXPECT_EQ(black, nullptr) << "the view's own flash is the only black of the opening";
+}
+
 TEST(Bonus, AMissEndsTheWaveWithItsTotalAndGivesTheViewBack) {
     Wave field;
     ASSERT_TRUE(field.untilWindow());
@@ -82,6 +91,23 @@ TEST(Bonus, AStageThatStartsAsTheWaveFadesOutLeavesTheRunAtStatusOne) {
     field.run(1000);
     EXPECT_EQ(field.overlay(), "");
     EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
+}
+
+TEST(Bonus, ASuspendWhileTheWaveEndsStillPausesTheRun) {
+    // The total comes in, the wave fades out, and the run's status comes back 800 ms after the miss.
+    for (const double after : {100.0, 450.0, 650.0, 760.0}) {
+        ViewField field;
+        field.engine.scenes().add(std::string(scene::BONUS), [&field] { return std::make_unique<Bonus>(field.game); });
+        field.game.controller.showSceneOverlay(STATUS_BONUS, BonusParams{field.view}, true);
+        field.run(200);
+        for (int i = 0; i < 600 && !field.view->isVisible; ++i) field.frame();
+        ASSERT_TRUE(field.view->isVisible) << "the first obstacle is missed";
+        field.run(after);
+        ASSERT_EQ(field.game.controller.status, STATUS_BONUS) << after;
+        field.engine.deliver(SystemInput::SUSPEND);
+        EXPECT_EQ(field.overlay(), "GamePlayPause") << after;
+        EXPECT_EQ(field.game.TIME_PAUSED, field.calendar.seconds) << after;
+    }
 }
 
 TEST(Bonus, AWaveOpenedAfterTheRunEndedClosesAtOnceWithTheViewShown) {

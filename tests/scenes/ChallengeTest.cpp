@@ -132,6 +132,35 @@ TEST(Challenge, EightHitsAtLeast200MsApartBeatTheBossAndPayTheReward) {
     EXPECT_EQ(field.overlay(), nullptr);
 }
 
+TEST(Challenge, TheLastHitBlackensEveryBotOnScreenAndSetsThemAllOffOneAfterAnother) {
+    Arena field;
+    field.run(1000);
+    for (int hit = 1; hit < 8; ++hit) {
+        field.hitBoss();
+        field.run(250);
+    }
+    // One bot is already going up in smoke when the boss takes its last hit.
+    const auto onScreen = [&field] {
+        std::vector<Bot*> shown;
+        for (const Ref<Bot>& ref : field.wave().bots()) {
+            if (Bot* bot = ref.get()) shown.push_back(bot);
+        }
+        return shown;
+    };
+    ASSERT_GE(onScreen().size(), 3u);
+    Bot& exploding = *onScreen().back();
+    field.tapOn(exploding);
+    ASSERT_TRUE(exploding.isDestroyed);
+    field.game.jukebox.activateSounds(true);
+    field.hitBoss();
+    ASSERT_EQ(field.wave().hitsLeft(), 0);
+    const std::vector<Bot*> shown = onScreen();
+    for (const Bot* bot : shown) EXPECT_EQ(bot->fillColor, (Color{0, 0, 0, 1})) << "bot " << bot->index;
+    field.run(1200);
+    EXPECT_EQ(std::count(field.sounds.begin(), field.sounds.end(), SoundId::SPACESHIP_EXPLOSION),
+              std::ptrdiff_t(shown.size()));
+}
+
 TEST(Challenge, BotsComeInBurstsOfFourThenFiveASecondApartAndANewBurstEveryFiveSeconds) {
     Arena field;
     field.run(100);
@@ -144,6 +173,26 @@ TEST(Challenge, BotsComeInBurstsOfFourThenFiveASecondApartAndANewBurstEveryFiveS
         played = seconds * 1000;
         EXPECT_EQ(field.wave().bots().size(), spawned) << seconds << " s";
     }
+}
+
+TEST(Challenge, TheBossHangsFromItsTopCentreSoThatNoHopTakesItAboveTheTopSafeLine) {
+    Arena field;
+    const Constants& screen = field.game.constants;
+    // Hop after hop the boss's top stands where the hop took it, never above the top safe line.
+    int hops = 0;
+    for (int frame = 0; frame < 1200 && hops < 3; ++frame) {
+        Boss* boss = field.wave().boss();
+        const Point before{boss->x, boss->y};
+        field.run(1000.0 / 60);
+        if (boss->y < screen.TOP || boss->x != before.x || boss->y != before.y) continue;
+        const Bounds drawn = boss->stageBounds();
+        EXPECT_NEAR(drawn.yMin, boss->y, 1e-6);
+        EXPECT_NEAR((drawn.xMin + drawn.xMax) / 2, boss->x, 1e-6);
+        EXPECT_GE(drawn.yMin, screen.TOP - 1e-6);
+        ++hops;
+        field.run(700);
+    }
+    EXPECT_EQ(hops, 3);
 }
 
 TEST(Challenge, ATapOnABotThatCoversTheBossTakesTheBotAndHitsTheBossToo) {

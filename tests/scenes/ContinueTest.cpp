@@ -48,6 +48,20 @@ TEST(Continue, AcceptingSpendsExactlyOneAndPlaysOnUnderStatusOne) {
     EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY);
 }
 
+TEST(Continue, AcceptingNeverBringsBackTheStatusOfAnOverlayItReplaced) {
+    for (const int status : {STATUS_BONUS, STATUS_ZANDREL, STATUS_UNTOUCHABLE, STATUS_PAUSE, STATUS_HELP}) {
+        OverlayField field;
+        field.store(STORE_CONTINUE).v = 1;
+        field.game.controller.status = status;
+        field.open(STATUS_CONTINUE, ContinueParams{&field.camera});
+        field.run(1100);
+        field.tapOn(button(field, "continueYes"));
+        field.run(600);
+        EXPECT_EQ(field.camera.continues, std::vector<bool>{true}) << status;
+        EXPECT_EQ(field.game.controller.status, STATUS_GAMEPLAY) << status;
+    }
+}
+
 TEST(Continue, RunsOutAfterTenSecondsAndLaterPressesDoNothing) {
     OverlayField field;
     field.store(STORE_CONTINUE).v = 1;

@@ -1,6 +1,9 @@
 #include "MenuGame.h"
+#include "OverlayField.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
 #include "lib/I18N.h"
+#include "sheets/infoUtilUi.h"
 #include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/business/Util.h"
@@ -39,6 +42,18 @@ bool shows(const DisplayObject& object, const std::string& text) {
         }
     }
     return false;
+}
+
+/// The group that holds a text reading `text`, or null.
+Group* holderOf(Group& group, const std::string& text) {
+    for (std::size_t k = 0; k < group.numChildren(); ++k) {
+        DisplayObject& child = group.child(k);
+        if (const auto* shown = dynamic_cast<const Text*>(&child); shown && shown->text() == text) return &group;
+        if (auto* inner = dynamic_cast<Group*>(&child)) {
+            if (Group* found = holderOf(*inner, text)) return found;
+        }
+    }
+    return nullptr;
 }
 
 TEST(GamePlayResults, TalliesTheBonusesIntoTheBalanceAndEndsOnTheBest) {
@@ -91,6 +106,73 @@ TEST(GamePlayResults, SharesAPictureOfTheResultFromTheCachesFolder) {
     EXPECT_NE(field.toasts.back().find("zandrel.png"), std::string::npos);
     EXPECT_TRUE(shows(field.engine.overlayLayer(), " " + formatNumber(field.data().getCash())))
         << "the share ends the tally";
+}
+
+TEST(GamePlayResults, TheCoinsRowWaitsForTheScoreToZoomInFirst) {
+    MenuGame field;
+    field.engine.scenes().gotoScene("Ground");
+    field.engine.scenes().showOverlay(std::string(scene::GAME_PLAY_RESULTS), true, SceneEffect::NONE, 0ms,
+                                      bookedRun(field, {40, 30, 20}));
+    Group* coinsRow = holderOf(field.engine.overlayLayer(), field.game.i18n.getString("coins"));
+    ASSERT_NE(coinsRow, nullptr);
+    // The score zooms for 400 ms, the row waits 1000 ms and then fades in over 300 ms.
+    field.run(1350);
+    EXPECT_EQ(coinsRow->alpha, 0);
+    field.run(200);
+    EXPECT_GT(coinsRow->alpha, 0);
+    EXPECT_LT(coinsRow->alpha, 1);
+    field.run(200);
+    EXPECT_EQ(coinsRow->alpha, 1);
+}
+
+TEST(GamePlayResults, TheFlyingCoinsPassBehindTheCoinBox) {
+    MenuGame field;
+    field.data().addCash(1000 - field.data().getCash());
+    field.openOverlay(scene::GAME_PLAY_RESULTS, bookedRun(field, {40, 30, 20}));
+    Group& view = field.engine.scenes().overlay()->view();
+    const auto indexOf = [&view](const Group* group) {
+        for (std::size_t k = 0; k < view.numChildren(); ++k) {
+            if (&view.child(k) == group) return k;
+        }
+        return view.numChildren();
+    };
+    const auto* coins = findIn<Group>(view, [](const Group& group) {
+        return group.numChildren() == 4 && findIn<Sprite>(group, [](const Sprite& coin) {
+                                               return coin.frame() == infoUtilUi::COIN.number;
+                                           }) != nullptr;
+    });
+    const Group* box = holderOf(view, " 1,000");
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_LT(indexOf(coins), indexOf(box));
+}
+
+TEST(GamePlayResults, AShareAsTheCoinsRowFadesOutPhotographsTheFinalState) {
+    MenuGame field;
+    field.openOverlay(scene::GAME_PLAY_RESULTS, bookedRun(field, {4, 0, 0}));
+    Group& layer = field.engine.overlayLayer();
+    Group* coinsRow = holderOf(layer, field.game.i18n.getString("coins"));
+    ASSERT_NE(coinsRow, nullptr);
+    field.run(2000);
+    ASSERT_TRUE(field.press("share"));
+    field.run(700);
+    // The balance has been counted and the skip area is gone; the row is on its way out.
+    for (int frame = 0; frame < 1200 && coinsRow->alpha > 0.8; ++frame) field.frame();
+    ASSERT_LT(coinsRow->alpha, 0.8);
+    RockButton* twitter = field.button("twitter");
+    ASSERT_NE(twitter, nullptr);
+    field.tap(twitter->toStage({0, 0}));
+    field.run(120);
+    ASSERT_FALSE(field.outside.opened.empty());
+    EXPECT_FALSE(shows(layer, field.game.i18n.getString("coins")));
+    const std::string bestLine =
+        field.game.i18n.getString("bestFrontend") + " :" + formatNumber(field.data().getDecryptedScore());
+    const auto* best = findIn<Text>(layer, [&](const Text& text) { return text.text() == bestLine; });
+    const auto* score = findIn<Text>(layer, [](const Text& text) { return text.text() == " 4,321"; });
+    ASSERT_NE(best, nullptr);
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(best->alpha, 1);
+    EXPECT_EQ(score->xScale, 0.5);
 }
 
 TEST(GamePlayResults, AServiceThatCannotBeSharedToGetsTheAlertAndNothingIsSaved) {

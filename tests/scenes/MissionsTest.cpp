@@ -1,5 +1,6 @@
 #include "MenuGame.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/menus/AchievementJumpParams.h"
 #include "vorlan/persistence/Persistence.h"
@@ -28,10 +29,59 @@ const Rect* findRect(const Group& group, double width, double height) {
     return nullptr;
 }
 
+/// The first text that reads `wanted` in `group` and below it.
+const Text* findText(const Group& group, const std::string& wanted) {
+    for (std::size_t k = 0; k < group.numChildren(); ++k) {
+        const DisplayObject& child = group.child(k);
+        if (const auto* text = dynamic_cast<const Text*>(&child)) {
+            if (text->text() == wanted) return text;
+        } else if (const auto* inner = dynamic_cast<const Group*>(&child)) {
+            if (const Text* found = findText(*inner, wanted)) return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Missions, EachDescriptionStandsSixPointsUnderItsLabel) {
+    MenuGame field;
+    field.open(scene::ACHIEVEMENT);
+    const Group& view = field.engine.scenes().current()->view();
+    for (const int id : field.data().currentMissions()) {
+        const MissionDescription mission = field.data().getDescribeMission(id);
+        const Text* label = findText(view, " " + mission.strLabel);
+        const Text* description = findText(view, " " + mission.strDescription);
+        ASSERT_TRUE(label != nullptr && description != nullptr) << id;
+        EXPECT_NEAR(description->stageBounds().yMin - label->stageBounds().yMax, 6, 1e-9) << id;
+    }
+}
+
+TEST(Missions, WithEveryMissionDoneTheTitleStandsInTheMiddleAndItsTextUnderIt) {
+    MenuGame field;
+    field.data().setProfile("tblMissionsCurrent", nlohmann::json::array());
+    field.open(scene::ACHIEVEMENT);
+    const Group& view = field.engine.scenes().current()->view();
+    const Text* title = findText(view, field.game.i18n.getString("achievementsCompletedTitle"));
+    const Text* text = findText(view, field.game.i18n.getString("achievementsCompletedDescription"));
+    ASSERT_TRUE(title != nullptr && text != nullptr);
+    EXPECT_DOUBLE_EQ(title->stageBounds().centre().y, field.engine.stage().visibleArea().centre().y);
+    EXPECT_GT(text->stageBounds().yMin, title->stageBounds().yMax);
+}
+
+TEST(Missions, TheBackKeyLeavesWithTheStageHiddenUntilTheMenuShows) {
+    MenuGame field;
+    field.open(scene::ACHIEVEMENT);
+    ASSERT_TRUE(field.game.globals_bntBackRelease);
+    field.game.globals_bntBackRelease();
+    EXPECT_EQ(field.engine.sceneLayer().alpha, 0);
+    field.run(2000);
+    EXPECT_EQ(field.scene(), scene::GAME_PLAY);
+    EXPECT_EQ(field.engine.sceneLayer().alpha, 1);
+}
+
 TEST(Missions, TheProgressBarStaysClearOfThePanelOnEveryShape) {
     for (const auto& [width, height] : {std::pair{960, 640}, {1024, 768}, {1280, 720}, {1600, 720}}) {
         MenuGame field("test-ad-key", width, height);
-        field.open(scene::ACHIEVEMENTS);
+        field.open(scene::ACHIEVEMENT);
         const Group& view = field.engine.scenes().current()->view();
         const Rect* panel = findRect(view, 500, 141);
         const Rect* bar = findRect(view, 80, 8);
@@ -45,7 +95,7 @@ TEST(Missions, ASkipOpensOnlyWithThePriceInHand) {
     for (auto [cash, opens] : {std::pair{100, true}, {99, false}}) {
         MenuGame field;
         field.data().addCash(cash - field.data().getCash());
-        field.open(scene::ACHIEVEMENTS);
+        field.open(scene::ACHIEVEMENT);
         const int first = field.data().currentMissions().front();
         ASSERT_TRUE(field.press("skip" + std::to_string(first)));
         EXPECT_EQ(field.overlay() == scene::ACHIEVEMENT_JUMP, opens) << cash;
@@ -55,7 +105,7 @@ TEST(Missions, ASkipOpensOnlyWithThePriceInHand) {
 TEST(Missions, AConfirmedSkipCompletesTheMissionWithoutRewardAndPaysOnce) {
     MenuGame field;
     field.data().addCash(1000 - field.data().getCash());
-    field.open(scene::ACHIEVEMENTS);
+    field.open(scene::ACHIEVEMENT);
     const int first = field.data().currentMissions().front();
     field.openOverlay(scene::ACHIEVEMENT_JUMP, AchievementJumpParams{.id = first, .numPriceBuy = skipPrice(first)});
     ASSERT_TRUE(field.press("yes"));
@@ -70,7 +120,7 @@ TEST(Missions, AConfirmedSkipCompletesTheMissionWithoutRewardAndPaysOnce) {
 TEST(Missions, NoClosesTheSkipAndTheBackKeyThenLeadsToTheMenu) {
     MenuGame field;
     field.data().addCash(1000 - field.data().getCash());
-    field.open(scene::ACHIEVEMENTS);
+    field.open(scene::ACHIEVEMENT);
     const int first = field.data().currentMissions().front();
     field.openOverlay(scene::ACHIEVEMENT_JUMP, AchievementJumpParams{.id = first, .numPriceBuy = skipPrice(first)});
     ASSERT_TRUE(field.press("no"));
@@ -80,7 +130,7 @@ TEST(Missions, NoClosesTheSkipAndTheBackKeyThenLeadsToTheMenu) {
     ASSERT_TRUE(field.game.globals_bntBackRelease);
     field.game.globals_bntBackRelease();
     field.run(100);
-    EXPECT_NE(field.scene(), scene::ACHIEVEMENTS);
+    EXPECT_NE(field.scene(), scene::ACHIEVEMENT);
 }
 
 }  // namespace

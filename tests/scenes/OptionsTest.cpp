@@ -45,6 +45,22 @@ TEST(Options, AFlagChangesTheLanguageAndTheCurrentOneIsInert) {
     EXPECT_EQ(field.scene(), scene::LOADING_GAME_IN);
 }
 
+TEST(Options, TheRowOfFiveStandsOnTheCentreOfEveryShapeSixtyPointsApart) {
+    for (const auto& [width, height] : {std::pair{960, 640}, {1600, 720}}) {
+        MenuGame field("test-ad-key", width, height);
+        field.openOverlay(scene::OPTIONS);
+        const Point centre = field.engine.stage().visibleArea().centre();
+        int place = 0;
+        for (const char* id : {"sound", "music", "help", "about", "reset"}) {
+            RockButton* button = field.button(id);
+            ASSERT_NE(button, nullptr) << id;
+            const Point at = button->toStage({0, 0});
+            EXPECT_DOUBLE_EQ(at.x, centre.x + (place++ - 2) * 60) << id << " at " << width << " x " << height;
+            EXPECT_DOUBLE_EQ(at.y, centre.y) << id << " at " << width << " x " << height;
+        }
+    }
+}
+
 TEST(Options, TheButtonsOfAnOverlayThatIsFadingOutNoLongerAct) {
     for (const bool isPressedFirst : {true, false}) {
         MenuGame field;

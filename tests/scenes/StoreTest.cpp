@@ -1,11 +1,15 @@
 #include "MenuGame.h"
+#include "OverlayField.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
 #include "engine/widgets/ScrollView.h"
+#include "sheets/infoUtilGameplay.h"
 #include "vorlan/business/Status.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
+#include "vorlan/controller/scenes/menus/AlertParams.h"
 #include "vorlan/controller/scenes/menus/Store.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
-#include "vorlan/controller/scenes/menus/UnlockParams.h"
+#include "vorlan/entities/PowerupKind.h"
 #include "vorlan/persistence/Mission.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
@@ -139,13 +143,31 @@ TEST(Store, ATapBuysAndADragOfMoreThanTenPointsOnlyScrolls) {
     }
 }
 
+TEST(Store, TheSpecialMoveWearsItsPowerUpColourAndALockOnlyDarkensIt) {
+    for (auto [isLocked, shade] : {std::pair{false, 1.0}, {true, StoreTile::LOCKED_PICTURE_ALPHA}}) {
+        StoreField field(0);
+        StoreTile& tile = field.tile(5);
+        tile.item().k = isLocked ? 1 : 0;
+        tile.refresh();
+        const Sprite* picture = findIn<Sprite>(tile, [](const Sprite& sprite) {
+            return sprite.frame() >= infoUtilGameplay::POWERUP_ICONS.start &&
+                   sprite.frame() < infoUtilGameplay::POWERUP_ICONS.start + infoUtilGameplay::POWERUP_ICONS.count;
+        });
+        ASSERT_NE(picture, nullptr);
+        const Color& own = powerupColor(5);
+        EXPECT_NEAR(picture->fillColor.r, own.r * shade, 1e-9) << isLocked;
+        EXPECT_NEAR(picture->fillColor.g, own.g * shade, 1e-9) << isLocked;
+        EXPECT_NEAR(picture->fillColor.b, own.b * shade, 1e-9) << isLocked;
+    }
+}
+
 TEST(Store, ALockedGoodOpensTheUnlockAlertWithItsPrice) {
     StoreField field(0, false);
     StoreTile& tile = field.tile(18);
     ASSERT_EQ(tile.item().k, 1);
     field.store->buy(tile);
     field.game.run(100);
-    EXPECT_EQ(field.game.overlay(), scene::UNLOCK);
+    EXPECT_EQ(field.game.overlay(), scene::ALERT);
     EXPECT_EQ(field.game.count(SoundId::NEGATION), 1);
 }
 

@@ -28,5 +28,16 @@ TEST(Zandrel, FlamesTheStarAt1800MsAndAddsThePointsWithTheStatusBackAt2500) {
     }
 }
 
+TEST(Zandrel, LeavesAStatusThatCameDuringItsFadeAlone) {
+    for (const int status : {STATUS_CONTINUE, STATUS_RESULTS}) {
+        OverlayField field;
+        field.open(STATUS_ZANDREL, ZandrelParams{.camera = &field.camera, .numScore = 480});
+        field.run(1900);
+        field.game.controller.status = status;  // the star fell once play ran again, and the run moved on
+        field.run(800);
+        EXPECT_EQ(field.game.controller.status, status);
+    }
+}
+
 }  // namespace
 }  // namespace vorlan::test

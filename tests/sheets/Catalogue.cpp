@@ -47,6 +47,31 @@ TEST(Catalogue, RoundsTheFewOddBoxesHalfUpAtSmallerScales) {
     }
 }
 
+TEST(Catalogue, GivesTheInterfacePiecesTheBoxesTheirArtIsMadeFor) {
+    struct Case {
+        int first, last;
+        Box box;
+    };
+    for (auto [first, last, box] : {Case{1, 1, {230, 64}},
+                                    {2, 2, {256, 256}},
+                                    {3, 6, {25, 25}},
+                                    {7, 7, {32, 32}},
+                                    {8, 8, {16, 16}},
+                                    {9, 9, {32, 32}},
+                                    {10, 10, {13, 13}},
+                                    {11, 11, {64, 64}},
+                                    {12, 13, {16, 16}},
+                                    {14, 16, {100, 100}},
+                                    {17, 17, {256, 256}},
+                                    {18, 27, {185, 60}},
+                                    {28, 43, {188, 188}},
+                                    {44, 44, {2, 8}},
+                                    {45, 50, {35, 35}},
+                                    {51, 51, {64, 64}}}) {
+        for (int frame = first; frame <= last; ++frame) EXPECT_EQ(infoUtilUi::INFO.box(frame, 1), box) << frame;
+    }
+}
+
 TEST(Catalogue, EverySheetHasAtLeastThePartsFrameCountAndItsOwnImage) {
     std::set<std::string_view> images;
     for (const SheetInfo* info : TBL_SHEETS) {

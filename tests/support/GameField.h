@@ -131,7 +131,15 @@ public:
         : resources({writeSheets(folder), shareDir()}),
           engine(resources, texts),
           boxes(storage),
-          game(GameDevices{engine, calendar, audio, http, boxes, outside, Locale{"en", "US"}, {}}, GameSettings{}),
+          game(GameDevices{engine,
+                           calendar,
+                           audio,
+                           http,
+                           boxes,
+                           outside,
+                           Locale{"en", "US"},
+                           {.sound = [this](SoundId sound) { sounds.push_back(sound); }}},
+               GameSettings{}),
           camera(game, engine.sceneLayer().add<Group>()) {
         engine.resize(960, 640);
         game.random.seed(7);
@@ -152,6 +160,8 @@ public:
     StillCalendar calendar;
     Engine engine;
     Boxes boxes;
+    /// What the game played, once its effects are switched on.
+    std::vector<SoundId> sounds;
     Game game;
     FakeCamera camera;
 

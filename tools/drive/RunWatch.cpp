@@ -83,8 +83,11 @@ double longestQuiet(const WaveTable& waves) {
 
 RunWatch::RunWatch(HeadlessGame& game, Say say)
     : game_(game),
-      say_(say ? std::move(say) : Say([&game](const std::string& line) { return game.drive().command(line); })),
-      longestQuietMs_(longestQuiet(game.app().game().controller.waves())) {}
+      say_(say ? std::move(say) : Say([&game](const std::string& line) { return game.drive().command(line); })) {}
+
+double RunWatch::longestQuietMs() const {
+    return longestQuiet(game_.app().game().controller.waves());
+}
 
 Json RunWatch::look(const std::string& line) {
     return game_.drive().command(line);
@@ -162,11 +165,12 @@ std::optional<std::string> RunWatch::checkRun(const Json& state, double nowMs) {
     } else {
         quietMs_ += sinceLastMs;
     }
-    if (quietMs_ > longestQuietMs_) {
+    const double allowedMs = longestQuietMs();
+    if (quietMs_ > allowedMs) {
         return fmt::format(
             "the run has stood still for {:.1f} s, longer than its wave table allows ({:.1f} s): nothing launched "
             "since the {}th, no stage begun, {} counted live",
-            quietMs_ / 1000, longestQuietMs_ / 1000, state["launched"].get<int>(), state["obstacles"].get<int>());
+            quietMs_ / 1000, allowedMs / 1000, state["launched"].get<int>(), state["obstacles"].get<int>());
     }
     return std::nullopt;
 }

@@ -39,8 +39,9 @@ public:
     /// shows; the fault if it does not within a few presses.
     std::optional<std::string> probeBackKey();
 
-    /// The longest a run may stand still, in milliseconds of frames.
-    double longestQuietMs() const { return longestQuietMs_; }
+    /// The longest a run may stand still, in milliseconds of frames; the wave table is read when the first scene
+    /// shows, after the game and its watch are made, so this is worked out from it at each asking.
+    double longestQuietMs() const;
 
 private:
     nlohmann::ordered_json look(const std::string& line);
@@ -52,7 +53,6 @@ private:
 
     HeadlessGame& game_;
     Say say_;
-    double longestQuietMs_ = 0;
 
     double wrongOverlaySinceMs_ = -1;
     double hiddenViewSinceMs_ = -1;

@@ -302,7 +302,7 @@ std::optional<std::string> Monkey::reachMenu() {
     return fmt::format("the back key did not bring the menu back in {:.0f} minutes", MENU_WITHIN_MS / 60000);
 }
 
-std::optional<std::string> Monkey::run() {
+void Monkey::prepare() {
     // Most outings are a returning player's, with coins to spend; every fourth is a new player's, from the name
     // entry through the lessons.
     if (options_.seed % 4 != 0) {
@@ -312,10 +312,19 @@ std::optional<std::string> Monkey::run() {
         say(fmt::format("cash {}", std::uniform_int_distribution(0, 20000)(random_)));
         open();
     }
+}
+
+std::optional<std::string> Monkey::turn() {
+    act();
+    return std::nullopt;
+}
+
+std::optional<std::string> Monkey::run() {
+    prepare();
     int actions = 0;
     while (playedMs_ < options_.gameMinutes * 60000) {
         if (say("state")["exited"] == true) open();
-        act();
+        if (auto fault = turn()) return fault;
         if (auto fault = watch_->check()) return fault;
         if (++actions % CHECK_EVERY == 0) {
             if (auto fault = check()) return fault;

@@ -38,7 +38,7 @@ struct MonkeyOptions {
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options);
-    ~Monkey();
+    virtual ~Monkey();
 
     /// Plays until the game time is spent or something that must hold does not; the fault, or nothing.
     std::optional<std::string> run();
@@ -52,7 +52,16 @@ public:
     /// The files the commands went to, one for each start of the game.
     std::vector<std::filesystem::path> logs() const;
 
-private:
+protected:
+    /// Sets the saved game up before the outing, and starts the game again on it.
+    virtual void prepare();
+    /// What the monkey does next; a fault it saw on the way, or nothing.
+    virtual std::optional<std::string> turn();
+
+    HeadlessGame& game() { return *game_; }
+    RunWatch& watch() { return *watch_; }
+    const MonkeyOptions& options() const { return options_; }
+    std::mt19937& random() { return random_; }
     nlohmann::ordered_json say(const std::string& line);
     void open();
     void wait(double ms);
@@ -70,6 +79,7 @@ private:
     double uniform(double from, double to);
     bool chance(double p);
 
+private:
     MonkeyOptions options_;
     DriveOptions drive_;
     std::mt19937 random_;

@@ -46,8 +46,8 @@ void TweenRecord::readStart() {
     for (std::size_t i = 0; i < PROPERTIES; ++i) {
         if (!given[i]) continue;
         start_[i] = object->get(ORDER[i]);
-        const double end = tween_.delta ? start_[i] + *given[i] : *given[i];
-        change_[i] = end - start_[i];
+        end_[i] = tween_.delta ? start_[i] + *given[i] : *given[i];
+        change_[i] = end_[i] - start_[i];
     }
     hasStart_ = true;
 }
@@ -57,8 +57,8 @@ void TweenRecord::apply(double t) {
     const double duration = tween_.time.count();
     for (std::size_t i = 0; i < PROPERTIES; ++i) {
         if (!given_[i]) continue;
-        const double value =
-            t >= duration ? start_[i] + change_[i] : tween_.transition(t, start_[i], change_[i], duration);
+        // The end is written as given: start + change can miss it by a rounding.
+        const double value = t >= duration ? end_[i] : tween_.transition(t, start_[i], change_[i], duration);
         object->set(ORDER[i], value);
     }
 }

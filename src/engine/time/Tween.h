@@ -77,6 +77,7 @@ private:
     Lifetime::Watch alive_;
     Tween tween_;
     std::array<double, PROPERTIES> start_{};
+    std::array<double, PROPERTIES> end_{};
     std::array<double, PROPERTIES> change_{};
     std::array<bool, PROPERTIES> given_{};
     bool hasStart_ = false;

@@ -21,8 +21,6 @@ ScrollView::ScrollView(Input& input, double width, double height) : input_(input
     background_->alpha = 0;
     background_->isHitTestable = true;
     content_ = &add<Group>();
-    content_->anchorX = 0;
-    content_->anchorY = 0;
     mask = MaskPicture{.width = width, .height = height};
     maskX = width / 2;
     maskY = height / 2;

@@ -28,8 +28,7 @@ void Controller::init() {
     }
     waves_ = WaveTable::parse(table, WAVE_TABLE);
     launcher_.setTable(&waves_);
-    data_ = std::make_unique<Persistence>(game_.boxes, game_.ciphers, game_.calendar,
-                                          I18N::chooseLanguage(std::nullopt, game_.locale),
+    data_ = std::make_unique<Persistence>(game_.boxes, game_.ciphers, game_.calendar, game_.locale.language,
                                           [this](std::string_view key) { return game_.i18n.getString(key); });
 }
 

@@ -203,6 +203,8 @@ void HowToPlay::sweep(std::vector<Point> points, std::vector<double> times, bool
         trail.x = first.x;
         trail.y = first.y;
         trail.rotation = std::atan2(last.y - first.y, last.x - first.x) * 180 / std::numbers::pi;
+        trail.xScale = std::hypot(last.x - first.x, last.y - first.y) /
+                       (infoUtilUi::SWIPE_STROKE_TO - infoUtilUi::SWIPE_STROKE_FROM);
     }
     trail.pause();
     imgTrail = Ref<Sprite>(trail);

@@ -44,10 +44,10 @@ inline constexpr std::string_view OPTIONS = "Options";
 inline constexpr std::string_view ABOUT = "About";
 inline constexpr std::string_view RATE_IT = "RateIt";
 inline constexpr std::string_view STORE = "Store";
-inline constexpr std::string_view UNLOCK = "Unlock";
+inline constexpr std::string_view ALERT = "Alert";
 inline constexpr std::string_view RANKING = "Ranking";
 inline constexpr std::string_view PROFILE = "Profile";
-inline constexpr std::string_view ACHIEVEMENTS = "Achievements";
+inline constexpr std::string_view ACHIEVEMENT = "Achievement";
 inline constexpr std::string_view ACHIEVEMENT_JUMP = "AchievementJump";
 }  // namespace scene
 

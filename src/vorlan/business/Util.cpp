@@ -73,6 +73,12 @@ bool Util::onKey(const KeyEvent& event) {
     return event.name != "volumeUp" && event.name != "volumeDown";
 }
 
+void Util::pauseRun() {
+    game_.TIME_PAUSED = game_.calendar.now();
+    if (game_.isRunEnding) return;
+    game_.engine.scenes().showOverlay(std::string(scene::GAME_PLAY_PAUSE), true, SceneEffect::FADE, 0ms);
+}
+
 bool Util::isPassingThrough() const {
     // The trampoline leaves the menu's status in place for the moment it shows, but the quit question belongs to
     // the menu: asked here it would be swept away by the next scene along with its own back hook.
@@ -82,10 +88,11 @@ bool Util::isPassingThrough() const {
 
 void Util::onSystem(SystemInput event) {
     if (event == SystemInput::SUSPEND) {
-        if (game_.controller.getStatus() != STATUS_GAMEPLAY) return;
-        game_.TIME_PAUSED = game_.calendar.now();
-        if (game_.isRunEnding) return;
-        game_.engine.scenes().showOverlay(std::string(scene::GAME_PLAY_PAUSE), true, SceneEffect::FADE, 0ms);
+        const int status = game_.controller.getStatus();
+        // The bonus wave gives the run its status back a moment after it has begun to fade out.
+        const bool isPlaying =
+            status == STATUS_GAMEPLAY || (status == STATUS_BONUS && game_.engine.scenes().overlay() == nullptr);
+        if (isPlaying) pauseRun();
     } else if (event == SystemInput::RESUME) {
         hideStatusbar();
         game_.trt.timeScaleAll(1);

@@ -41,6 +41,8 @@ public:
     /// Handles a key; false for the volume keys, so that the system changes its own volume too.
     bool onKey(const KeyEvent& event);
     void onSystem(SystemInput event);
+    /// A suspend during play: the moment is noted and the run's pause overlay opens.
+    void pauseRun();
     /// Hides the status bar; nothing to hide on a desktop.
     void hideStatusbar() {}
 

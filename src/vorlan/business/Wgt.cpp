@@ -49,11 +49,22 @@ RockButton::RockButton(Game& game, RockButtonParams params) : game_(game), param
 }
 
 void RockButton::breath() {
-    trtBreathCancel_ =
-        game_.engine.transition(*this)
-            .to({.xScale = tblTo.scale, .yScale = tblTo.scale, .rotation = tblTo.rotation, .time = tblTo.time})
-            .to({.xScale = tblFrom.scale, .yScale = tblFrom.scale, .rotation = tblFrom.rotation, .time = tblFrom.time})
-            .then([this] { breath(); });
+    const double to = tblTo.scale * size_;
+    const double from = tblFrom.scale * size_;
+    trtBreathCancel_ = game_.engine.transition(*this)
+                           .to({.xScale = to, .yScale = to, .rotation = tblTo.rotation, .time = tblTo.time})
+                           .to({.xScale = from, .yScale = from, .rotation = tblFrom.rotation, .time = tblFrom.time})
+                           .then([this] { breath(); });
+}
+
+void RockButton::setSize(double size) {
+    xScale *= size / size_;
+    yScale *= size / size_;
+    size_ = size;
+    // A burst breathes again at the new size once it is over.
+    if (!trtBreathCancel_.isRunning()) return;
+    trtBreathCancel_.cancel();
+    breath();
 }
 
 void RockButton::blink() {

@@ -39,8 +39,14 @@ public:
     /// The icon; screens reach it to blink or turn it.
     PushButton& icon() const { return *icon_; }
 
-    /// Breathes from the present pose to `tblTo`, then to `tblFrom`, and so on.
+    /// Breathes from the present pose to `tblTo`, then to `tblFrom`, and so on, each pose's scale taken of the
+    /// button's own size.
     void breath();
+
+    /// The size its screen gives it, 1 unless set. Breathing swings it between 97 % and all of this size, so a
+    /// button is sized here and not by its scale, which the breath moves.
+    double size() const { return size_; }
+    void setSize(double size);
 
     /// Calls for the press: the icon blinks the interface's one way (`Util::blink`) for as long as it lives.
     void blink();
@@ -58,6 +64,7 @@ private:
     Sprite* rockB_;
     PushButton* icon_;
     int rockStill_;
+    double size_ = 1;
     ChainHandle trtBreathCancel_;
 };
 

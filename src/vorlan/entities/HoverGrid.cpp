@@ -1,8 +1,12 @@
 #include "vorlan/entities/HoverGrid.h"
 
+#include "sheets/infoButtons.h"
+#include "sheets/infoObstacles.h"
 #include "vorlan/business/Constants.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vorlan {
 namespace {
@@ -33,6 +37,14 @@ constexpr std::array<Points, 5> TBL_HOVER_POINTS{{
       {420, 128}, {360, 192}, {420, 192}, {300, 256}, {360, 256}, {420, 256}}},
 }};
 
+/// How far up and to the left a point must go, both ways alike, to stand `reach` from a box in the bottom-right
+/// corner whose inner corner lies `left` to its left and `above` it (negative when the point is past that edge).
+double clearing(double left, double above, double reach) {
+    if (std::hypot(std::max(left, 0.0), std::max(above, 0.0)) >= reach) return 0;
+    if (std::abs(left - above) >= reach) return reach - std::max(left, above);
+    return (std::sqrt(2 * reach * reach - (left - above) * (left - above)) - (left + above)) / 2;
+}
+
 }  // namespace
 
 Point HoverGrid::point(int station, int index, const Constants& safe) {
@@ -45,10 +57,17 @@ Point HoverGrid::point(int station, int index, const Constants& safe) {
         return from + (laid - first) * (to - from) / (last - first);
     };
     const Point laid = TBL_HOVER_POINTS[std::size_t(station - 1)][std::size_t(index - 1)];
-    return {spread(laid.x, FIRST_COLUMN, LAST_COLUMN, safe.LEFT + (FIRST_COLUMN - whole.LEFT),
-                   safe.RIGHT - (whole.RIGHT - LAST_COLUMN)),
-            spread(laid.y, FIRST_ROW, LAST_ROW, safe.TOP + (FIRST_ROW - whole.TOP),
-                   safe.BOTTOM - (whole.BOTTOM - LAST_ROW))};
+    const Point spreadOut{spread(laid.x, FIRST_COLUMN, LAST_COLUMN, safe.LEFT + (FIRST_COLUMN - whole.LEFT),
+                                 safe.RIGHT - (whole.RIGHT - LAST_COLUMN)),
+                          spread(laid.y, FIRST_ROW, LAST_ROW, safe.TOP + (FIRST_ROW - whole.TOP),
+                                 safe.BOTTOM - (whole.BOTTOM - LAST_ROW))};
+    // A finger on a ship hovering over the pause button would pause the game: a point that near the button, which
+    // stands in the corner of the safe lines, moves away from it towards the middle until the largest ship clears it.
+    const Box button = infoButtons::INFO.box(infoButtons::PAUSE.number, 1);
+    const double reach = infoObstacles::INFO.box(infoObstacles::SHIP_LARGE.number, 1).width / 2.0;
+    const double away =
+        clearing(safe.RIGHT - button.width - spreadOut.x, safe.BOTTOM - button.height - spreadOut.y, reach);
+    return {spreadOut.x - away, spreadOut.y - away};
 }
 
 }  // namespace vorlan

@@ -9,7 +9,8 @@ struct Constants;
 /// The points where spaceships hover for each star station, clear of the star: twenty hover points, then the two
 /// exits just outside the safe sides of the screen. The points are laid out between the safe lines of a screen that
 /// shows the whole play area, and follow them on one that shows less of it, so that a ship keeps its distance from
-/// what the screen shows along its edges. Constant data.
+/// what the screen shows along its edges; and none lets a ship cover the pause button, at any shape of screen.
+/// Constant data.
 class HoverGrid {
 public:
     static constexpr int POINTS = 20;

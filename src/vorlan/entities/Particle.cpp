@@ -250,12 +250,12 @@ void Particle::becomeMeteor(Point start) {
     const double lastsMs = 0.6 * timeToTarget_;
     auto blink = std::make_shared<std::function<void()>>();
     *blink = [&game, &warning, madeMs, lastsMs, weak = std::weak_ptr(blink)] {
+        game.playSound(SoundId::ALERT);
+        warning.alpha = 1;
         if (game.engine.now() - madeMs > lastsMs) {
             warning.removeSelf();
             return;
         }
-        game.playSound(SoundId::ALERT);
-        warning.alpha = 1;
         game.trt.chain(warning).wait(400ms).to({.alpha = 0, .time = 100ms}).wait(300ms).then([weak] {
             if (auto next = weak.lock()) (*next)();
         });

@@ -118,9 +118,9 @@ bool Powerup::collect() {
              .transition = easing::outQuad,
              .time = 400ms})
         .then([this] {
-            if (!camera_.offersPowerups() || camera_.isGameOver) return;
+            // The flight ends at the counter whatever became of the run; only a view still in play takes the charge.
             release();
-            camera_.powerupTouchOn(*this, powerupType);
+            if (camera_.offersPowerups() && !camera_.isGameOver) camera_.powerupTouchOn(*this, powerupType);
         });
     return true;
 }

@@ -59,7 +59,7 @@ Star::Star(Camera& camera, const StarParams& params) : camera_(camera), isHowToP
     txtHealth_->alpha = 0.7;
     txtHealth_->y = HEALTH_TEXT_Y;
     txtHealthAnim_ = &gauge_->add<Text>(
-        " 0% ", TextStyle{.size = 10, .color = {0, 0, 0, 1}, .width = 128, .align = TextAlign::CENTER});
+        " 0% ", TextStyle{.size = 10, .color = {0, 0, 0, 0.4}, .width = 128, .align = TextAlign::CENTER});
     txtHealthAnim_->alpha = 0;
     txtHealthAnim_->y = HEALTH_TEXT_Y;
 

@@ -33,6 +33,8 @@ RankingClient::RankingClient(std::function<Persistence&()> data, Http& http, con
 }
 
 bool RankingClient::isRealId(const json& id) const {
+    // A server may number its players; 0 is what the ranking screen writes for an id the server has forgotten.
+    if (id.is_number()) return id != 0;
     return id.is_string() && !id.get_ref<const std::string&>().empty() && id != ciphers_.STR_SCORE_NONE;
 }
 

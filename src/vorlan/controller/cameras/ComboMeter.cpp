@@ -142,18 +142,29 @@ void ComboMeter::updateComboBar() {
     slide_.cancel();
     if (comboLevel_ == MAX_LEVEL) {
         comboLevel_ = 0;
-        if (!game.controller.validateNextStatus(STATUS_BONUS)) return;
+        // The chain that fills the meter ends on the interface's clock, so the star may have fallen meanwhile.
+        if (view_.isGameOver || !game.controller.validateNextStatus(STATUS_BONUS)) return;
         drain_.cancel();
         bonusWait_ = game.trt.chain(*bar_).to({.time = BONUS_WAIT}).then([this] {
             view_.openRunOverlay(STATUS_BONUS, BonusParams{&view_, &view_.star()}, false);
-            badge_->setSequence("0");
-            hideBar();
+            emptyBar();
         });
         return;
     }
     slide_ =
         game.engine.transition(*bar_).to({.x = game.constants.LEFT + 10, .transition = easing::outBack, .time = 500ms});
     drainCombo();
+}
+
+void ComboMeter::dropBonus() {
+    if (!bonusWait_.isRunning()) return;
+    bonusWait_.cancel();
+    emptyBar();
+}
+
+void ComboMeter::emptyBar() {
+    badge_->setSequence("0");
+    hideBar();
 }
 
 void ComboMeter::hideBar() {

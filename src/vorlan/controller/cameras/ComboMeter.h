@@ -38,12 +38,16 @@ public:
     const Sprite& levelBadge() const { return *badge_; }
     /// The bonus wave waits 250 ms of game time after the fourth level; a stage start cancels it.
     bool isBonusPending() const { return bonusWait_.isRunning(); }
+    /// The star has fallen: a bonus wave still to come does not open, not even after a continue.
+    void dropBonus();
 
 private:
     void endChain();
     void raiseCombo(int n);
     void updateComboBar();
     void drainCombo();
+    /// After the fourth level: the badge back at "0" and the bar away.
+    void emptyBar();
     void hideBar();
 
     ViewPort& view_;

@@ -34,6 +34,8 @@ enum DrawLayer : int {
 };
 
 constexpr int LESSONS = 5;
+/// The lesson bar's marks stand side by side, each this wide.
+constexpr double LESSON_MARK_WIDTH = 25;
 /// The lessons' titles are this stem and the lesson's number.
 constexpr std::string_view LESSON_TITLE_STEM = "howToPlay";
 constexpr int MAX_MULTIPLIER = 6;
@@ -300,7 +302,8 @@ void ViewPort::objectTouch(Obstacle& other) {
 }
 
 void ViewPort::objectTap(Obstacle& other) {
-    tblStashTap.emplace_back(other);
+    // Only a shot empties the list: without the tap listener nothing would, for the rest of the run.
+    if (tapListening_.isAlive()) tblStashTap.emplace_back(other);
 }
 
 void ViewPort::starCollision(Obstacle& element) {
@@ -409,9 +412,9 @@ void ViewPort::startTutorialRun() {
     const Constants& screen = game_.constants;
     lessonBar_ = &hudGroup_->add<Group>();
     for (int k = 1; k <= LESSONS; ++k) {
-        auto& mark = lessonBar_->add<Rect>(23, k <= lesson_ ? 5 : 3);
+        auto& mark = lessonBar_->add<Rect>(LESSON_MARK_WIDTH, k <= lesson_ ? 5 : 3);
         mark.anchorY = 0;
-        mark.x = PLAY_CENTRE.x + (k - 3) * 25;
+        mark.x = PLAY_CENTRE.x + (k - 3) * LESSON_MARK_WIDTH;
         mark.y = screen.TOP;
         mark.alpha = k == lesson_ ? 1 : k < lesson_ ? 0.5 : 0.1;
     }
@@ -531,6 +534,7 @@ void ViewPort::doGameOver(bool fromChallenge) {
     isFromChallenge_ = fromChallenge;
     shake_->stop();
     alert_->stop();
+    combo_->dropBonus();
     forEachOf(LAYER_PICKUPS, [](DisplayObject& object) {
         if (auto* sprite = dynamic_cast<Sprite*>(&object)) sprite->pause();
     });
@@ -578,6 +582,8 @@ void ViewPort::continueRun(bool ok) {
         verifyAlert();
         showChallenge();
     } else {
+        // A wave that hid the view may have been swept away by the offer; play goes on in sight.
+        hide(false);
         star_->rebirth(currentNebula);
         screenClean();
     }

@@ -116,6 +116,8 @@ public:
     Rect& freezeTint() const { return *freezeTint_; }
     Rect& alertVignette() const { return *alertVignette_; }
     Sprite& vortexSprite() const { return *vortex_; }
+    /// The five marks of a lesson's progress, under the top safe line; absent in a run.
+    const Group* lessonBar() const { return lessonBar_; }
     int stageNumber() const { return stage_; }
     int untouchableStrikes() const { return untouchableStrikes_; }
     bool isListeningToTaps() const { return tapListening_.isAlive(); }

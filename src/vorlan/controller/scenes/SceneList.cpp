@@ -8,15 +8,15 @@
 #include "vorlan/controller/scenes/boot/LoadingScene.h"
 #include "vorlan/controller/scenes/challenge/Challenge.h"
 #include "vorlan/controller/scenes/menus/About.h"
+#include "vorlan/controller/scenes/menus/Achievement.h"
 #include "vorlan/controller/scenes/menus/AchievementJump.h"
-#include "vorlan/controller/scenes/menus/Achievements.h"
+#include "vorlan/controller/scenes/menus/Alert.h"
 #include "vorlan/controller/scenes/menus/Help.h"
 #include "vorlan/controller/scenes/menus/Options.h"
 #include "vorlan/controller/scenes/menus/Quit.h"
 #include "vorlan/controller/scenes/menus/RateIt.h"
 #include "vorlan/controller/scenes/menus/Reset.h"
 #include "vorlan/controller/scenes/menus/Store.h"
-#include "vorlan/controller/scenes/menus/Unlock.h"
 #include "vorlan/controller/scenes/overlays/Assist.h"
 #include "vorlan/controller/scenes/overlays/Continue.h"
 #include "vorlan/controller/scenes/overlays/UntouchableHit.h"
@@ -51,8 +51,8 @@ void registerScenes(Scenes& scenes, Game& game) {
     add<RateIt>(scenes, scene::RATE_IT, game);
     add<Help>(scenes, scene::HELP, game);
     add<Store>(scenes, scene::STORE, game);
-    add<Unlock>(scenes, scene::UNLOCK, game);
-    add<Achievements>(scenes, scene::ACHIEVEMENTS, game);
+    add<Alert>(scenes, scene::ALERT, game);
+    add<Achievement>(scenes, scene::ACHIEVEMENT, game);
     add<AchievementJump>(scenes, scene::ACHIEVEMENT_JUMP, game);
     add<Assist>(scenes, scene::ASSIST, game);
     add<Bonus>(scenes, scene::BONUS, game);

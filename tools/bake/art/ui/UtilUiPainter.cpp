@@ -342,9 +342,10 @@ void stroke(Canvas& canvas, const std::vector<std::pair<double, double>>& points
 using PathPoint = std::pair<double, double>;
 
 /// The first lesson's sweep in the short trail's box, which the lesson hangs by its top left corner on the sweep's
-/// first point and turns towards its last: the four blocks lie on an arc below the star, and the stroke dips
-/// through them between the two points the hand starts and ends on.
-constexpr std::array<PathPoint, 6> TBL_SHORT_SWEEP{{{3, 3}, {55, 32}, {83, 48}, {115, 48}, {142, 32}, {197, 3}}};
+/// first point, turns towards its last and stretches to reach it: the four blocks lie on an arc below the star, and
+/// the stroke dips through them between the two points the hand starts and ends on.
+constexpr std::array<PathPoint, 6> TBL_SHORT_SWEEP{
+    {{infoUtilUi::SWIPE_STROKE_FROM, 3}, {51, 32}, {77, 48}, {106, 48}, {131, 32}, {infoUtilUi::SWIPE_STROKE_TO, 3}}};
 
 /// The second lesson's sweep in the long trail's box, which the lesson centres on the fourth block: from above the
 /// star round its left and under it, out to the far column of three on the right and down it.

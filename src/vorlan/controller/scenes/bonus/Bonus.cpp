@@ -69,7 +69,13 @@ int Bonus::pointsFor(double e) {
 void Bonus::create(const std::any& params) {
     if (const auto* given = std::any_cast<BonusParams>(&params)) params_ = *given;
     game_.engine.onSystem(lifetime(), [this](SystemInput event) {
-        if (event == SystemInput::SUSPEND) openPausePanel();
+        if (event != SystemInput::SUSPEND) return;
+        // Once the wave is over its panel has nothing left to hold: the run itself pauses, over the wave's end.
+        if (isOver_) {
+            game_.util.pauseRun();
+        } else {
+            openPausePanel();
+        }
     });
     cycleTime_ = 2000 - 100.0 * game_.controller.ai.getGroup();
     pause_ = std::make_unique<PausePanel>(
@@ -125,6 +131,7 @@ void Bonus::create(const std::any& params) {
     black_->anchorX = black_->anchorY = 0;
     black_->x = black_->y = -10;
     black_->fillColor = BLACK;
+    black_->alpha = 0;
     if (params_.camera) {
         params_.camera->hide(true);
         params_.camera->blink();

@@ -369,6 +369,7 @@ void Challenge::buildBoss() {
     core_ = &inner.add<Sprite>(infoObstacles::BOSS_TOP);
     game_.engine.transition(*core_).to(
         {.alpha = 0.3, .transition = easing::continuousLoop, .time = 1500ms, .iterations = 0});
+    boss.anchorChildren = true;
     boss.anchorY = 0;
     boss.y = -100;
     boss.x = CENTRE.x;
@@ -668,7 +669,6 @@ void Challenge::onTouchBoss() {
         if (!bot) continue;
         bot->clearTouchListeners();
         bot->trtCancel.cancel();
-        if (bot->isDestroyed) continue;
         bot->fillColor = grey(0);
         game_.trt.to(*bot, {.time = ms((bot->index - 1) * 1200 / (count + 2)), .onComplete = [this](DisplayObject& b) {
                                 game_.playSound(SoundId::SPACESHIP_EXPLOSION);

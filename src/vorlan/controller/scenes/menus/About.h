@@ -28,6 +28,8 @@ public:
     Group& credits() const { return *credits_; }
     double creditsHeight() const { return height_; }
     double speed() const { return speed_; }
+    /// The scene that opened the credits, where going back returns.
+    const std::string& source() const { return source_; }
 
 private:
     void back();

@@ -46,7 +46,7 @@ void AchievementJump::jump() {
     game_.message.addMessage(
         {.text = I18N::fill(game_.i18n.getString("achievementDescription" + std::to_string(mission.t)), "xx",
                             std::to_string(mission.v))});
-    leaveThroughTrampoline(game_, {.scene = std::string(scene::ACHIEVEMENTS)});
+    leaveThroughTrampoline(game_, {.scene = std::string(scene::ACHIEVEMENT)});
 }
 
 void AchievementJump::willShow(const std::any&) {

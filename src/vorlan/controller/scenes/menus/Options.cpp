@@ -18,7 +18,6 @@ namespace vorlan {
 
 namespace {
 
-constexpr double ROW_RISE = 10;
 constexpr double FLAG_AREA_WIDTH = 25;
 constexpr double FLAG_AREA_HEIGHT = 50;
 constexpr double FLAG_AREA_RISE = 10;
@@ -53,7 +52,7 @@ void Options::create(const std::any&) {
     const std::array<RockButton*, 5> row{&switches_->sound(), &switches_->music(), &help, &about, &reset};
     for (std::size_t i = 0; i < row.size(); ++i) {
         row[i]->x = centre.x + (double(i) - 2) * ROW_SPACING;
-        row[i]->y = centre.y - ROW_RISE;
+        row[i]->y = centre.y;
     }
 
     const auto leave = [this](std::string_view destination) {
@@ -61,8 +60,8 @@ void Options::create(const std::any&) {
         isLeaving_ = true;
         leaveThroughTrampoline(game_, {.scene = std::string(destination)});
     };
-    auto& missions = wgt.newButton(
-        view(), {infoButtons::MISSIONS, "missions", [leave](PushButton&) { leave(scene::ACHIEVEMENTS); }});
+    auto& missions =
+        wgt.newButton(view(), {infoButtons::MISSIONS, "missions", [leave](PushButton&) { leave(scene::ACHIEVEMENT); }});
     auto& ranking =
         wgt.newButton(view(), {infoButtons::RANKING, "ranking", [leave](PushButton&) { leave(scene::RANKING); }});
     auto& back = wgt.newButton(view(), {infoButtons::NEXT, "back", [this](PushButton&) { close(); }});

@@ -15,9 +15,9 @@
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/CoinBox.h"
 #include "vorlan/controller/scenes/kit/FitWidth.h"
+#include "vorlan/controller/scenes/menus/AlertParams.h"
 #include "vorlan/controller/scenes/menus/HelpParams.h"
 #include "vorlan/controller/scenes/menus/StoreTile.h"
-#include "vorlan/controller/scenes/menus/UnlockParams.h"
 #include "vorlan/persistence/Checks.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
@@ -170,7 +170,7 @@ void Store::onListTouch(const TouchEvent& event) {
 
 void Store::buildVideo(const Text& title) {
     auto& video = game_.wgt.newButton(view(), {infoButtons::VIDEO, "video", [this](PushButton&) { watchVideo(); }});
-    video.xScale = video.yScale = VIDEO_SCALE;
+    video.setSize(VIDEO_SCALE);
     const double home = game_.constants.RIGHT - VIDEO_GAP - 30;
     video.x = home;
     video.y = game_.constants.TOP + 14;
@@ -280,11 +280,11 @@ void Store::showUnlockAlert(StoreTile& tile) {
     const StoreItem& item = tile.item();
     Persistence& data = game_.controller.getData();
     game_.engine.scenes().showOverlay(
-        std::string(scene::UNLOCK), true, SceneEffect::FADE, 0ms,
-        UnlockParams{.strTitle = game_.i18n.getString("unlockTitle") + game_.i18n.getString(item.l),
-                     .strMsg = data.getStoreDescribeMission(item.i).strDescription,
-                     .numPriceUnlock = std::int64_t(item.o) * UNLOCK_PRICE_FACTOR,
-                     .numID = item.i});
+        std::string(scene::ALERT), true, SceneEffect::FADE, 0ms,
+        AlertParams{.strTitle = game_.i18n.getString("unlockTitle") + game_.i18n.getString(item.l),
+                    .strMsg = data.getStoreDescribeMission(item.i).strDescription,
+                    .numPriceUnlock = std::int64_t(item.o) * UNLOCK_PRICE_FACTOR,
+                    .numID = item.i});
 }
 
 void Store::overlayEnded() {

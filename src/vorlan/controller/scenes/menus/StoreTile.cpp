@@ -70,7 +70,7 @@ void StoreTile::build() {
             sprite = &into.add<Sprite>(infoUtilGameplay::POWERUP_ICONS.at(int(random.draw(1, 4))));
             sprite->xScale = sprite->yScale = PICTURE_SCALE;
             sprite->rotation = double(random.draw(0, 359));
-            sprite->fillColor = powerupColor(std::min(id, NUM_POWERUP_KINDS));
+            sprite->fillColor = pictureColor_ = powerupColor(std::min(id, NUM_POWERUP_KINDS));
         } else if (id == 6) {
             sprite = &into.add<Sprite>(infoUtilGameplay::SHOT);
         } else if (id == 7) {
@@ -126,7 +126,7 @@ void StoreTile::refresh() {
     picture_->alpha = isLocked && isUpgrade ? LOCKED_PICTURE_ALPHA : 1;
     if (!isUpgrade) {
         const double shade = isLocked ? LOCKED_PICTURE_ALPHA : 1;
-        pictureSprite_->fillColor = {shade, shade, shade};
+        pictureSprite_->fillColor = {pictureColor_.r * shade, pictureColor_.g * shade, pictureColor_.b * shade};
     }
 
     const std::string name = game_.i18n.getString(item_.l);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Geometry.h"
 #include "engine/display/Group.h"
 
 #include <cstddef>
@@ -47,6 +48,8 @@ private:
     Sprite* copy_ = nullptr;
     Group* picture_ = nullptr;
     Sprite* pictureSprite_ = nullptr;
+    /// The picture's own colour, which a lock darkens: a power-up's for those drawn as one, else white.
+    Color pictureColor_;
     Group* flashPicture_ = nullptr;
     Group* newMark_ = nullptr;
     Text* label_ = nullptr;

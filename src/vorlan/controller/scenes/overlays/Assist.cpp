@@ -12,6 +12,7 @@
 #include "vorlan/business/OverlayHost.h"
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
+#include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/persistence/Persistence.h"
@@ -129,7 +130,8 @@ void Assist::buildShelf() {
         if (item->i <= LAST_NON_ASSIST || item->k == 1 || item->v == 0) continue;
         slots_.push_back(makeSlot(*row_, *item));
     }
-    const double pitch = infoButtons::ICON.width - 8;
+    // Slots stand a rock face apart, less 8 points.
+    const double pitch = slots_.empty() ? 0 : slots_.front().face->width() - 8;
     for (std::size_t n = 0; n < slots_.size(); ++n) slots_[n].group->x = (double(n) + 0.5) * pitch + 4;
     const double rowWidth = double(slots_.size()) * pitch + 8;
     if (rowWidth > areaWidth) {
@@ -190,7 +192,11 @@ bool Assist::onSlotTouch(std::size_t index, const TouchEvent& event) {
 }
 
 void Assist::onShelfTouch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::MOVED && std::abs(event.x - event.xStart) > DRAG_SLOP) isDragged_ = true;
+    // Only a row that scrolls takes a moving finger for a drag; on a row that cannot, the slot is still chosen.
+    if (event.phase == TouchPhase::MOVED && !area_->isHorizontalScrollDisabled &&
+        std::abs(event.x - event.xStart) > DRAG_SLOP) {
+        isDragged_ = true;
+    }
     if (event.phase != TouchPhase::ENDED && event.phase != TouchPhase::CANCELLED) return;
     const std::optional<std::size_t> index = pressed_;
     pressed_.reset();
@@ -334,7 +340,7 @@ void Assist::abandon() {
     if (params_.camera) params_.camera->blink(true);
     game_.engine.transition(black).to({.alpha = 1, .time = 250ms}).wait(150ms).then([this, &black] {
         black.removeSelf();
-        game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms);
+        leaveThroughTrampoline(game_, {});
     });
 }
 

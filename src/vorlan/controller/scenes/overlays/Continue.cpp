@@ -102,7 +102,10 @@ void Continue::willShow(const std::any&) {
 }
 
 void Continue::didShow(const std::any&) {
-    previousStatus_ = game_.controller.getStatus();
+    // The offer is forced over whatever opened while the star exploded, and that overlay's status went with it:
+    // the run comes back to play, never to a status whose overlay is gone.
+    const int status = game_.controller.getStatus();
+    previousStatus_ = TBL_STATUS_SCENES[std::size_t(status)] == scene::GAME_PLAY ? status : int(STATUS_GAMEPLAY);
     game_.controller.setStatus(STATUS_CONTINUE, true);
     game_.engine.transition(*content_).to(
         {.xScale = 1, .yScale = 1, .alpha = 1, .transition = easing::outExpo, .time = 500ms});

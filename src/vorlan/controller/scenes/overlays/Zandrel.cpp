@@ -142,7 +142,11 @@ void Zandrel::finish() {
     auto* field = dynamic_cast<DisplayObject*>(camera);
     game_.engine.timers().after(SCORE_AFTER_FADE, field ? field->lifetime() : game_.lifetime,
                                 [&game = game_, camera, status, points] {
-                                    game.controller.setStatus(status, true);
+                                    // Play runs again under the fade: a fall in it may already have brought the
+                                    // continue offer or the results, whose status is not this one's to undo.
+                                    if (game.controller.getStatus() == STATUS_ZANDREL) {
+                                        game.controller.setStatus(status, true);
+                                    }
                                     if (camera) camera->addScore(points);
                                 });
 }

@@ -14,6 +14,7 @@
 #include "vorlan/controller/scenes/kit/FitWidth.h"
 #include "vorlan/controller/scenes/kit/PositionTicker.h"
 #include "vorlan/controller/scenes/kit/Screen.h"
+#include "vorlan/controller/scenes/menus/AboutParams.h"
 #include "vorlan/controller/scenes/play/GamePlay.h"
 #include "vorlan/entities/Star.h"
 #include "vorlan/persistence/Persistence.h"
@@ -27,6 +28,8 @@ constexpr Ms SWAP_PERIOD = 7000ms;
 constexpr Ms FADE = 250ms;
 constexpr Ms FIRST_RANKING_TURN = 4500ms;
 constexpr double RANKING_X = -2;
+/// The share of the visible height that the emblem takes.
+constexpr double EMBLEM_SHARE = 0.6;
 
 /// The three tickers along the bottom share one look: a black title over a yellow value.
 const PositionTicker::Look TICKER_LOOK{
@@ -54,13 +57,13 @@ FrontMenu::FrontMenu(Game& game, GamePlay& scene, Group& view, Ms delay)
     title_->x = 240;
     title_->anchorY = 0;
     title_->y = game_.constants.TOP - 100;
-    game_.engine.transition(*title_).to(
+    titleIn_ = game_.engine.transition(*title_).to(
         {.y = game_.constants.TOP + 2, .transition = easing::outBack, .time = 600ms, .delay = delay + 700ms});
     title_->onTouch([this](const TouchEvent& event) {
         if (event.phase != TouchPhase::ENDED || isLeaving_) return true;
         game_.playSound(SoundId::BUTTON);
         game_.engine.scenes().showOverlay(std::string(scene::ABOUT), true, SceneEffect::FADE, 250ms,
-                                          std::string(scene::GAME_PLAY));
+                                          AboutParams{.source = std::string(scene::GAME_PLAY)});
         return true;
     });
     buildEmblem(delay);
@@ -97,7 +100,7 @@ void FrontMenu::buildTickers(Ms delay) {
     tickers_->x = game_.engine.stage().visibleArea().centre().x - 10;
     tickers_->y = c.BOTTOM + 8;
     tickers_->alpha = 0;
-    game_.engine.transition(*tickers_).to({.alpha = 1, .time = 800ms, .delay = delay + 1200ms});
+    tickersIn_ = game_.engine.transition(*tickers_).to({.alpha = 1, .time = 800ms, .delay = delay + 1200ms});
 
     const std::string last = formatNumber(data.getDecryptedScoreLast());
     const std::string best = formatNumber(data.getDecryptedScore());
@@ -156,9 +159,8 @@ void FrontMenu::buildTickers(Ms delay) {
         area.onTouch([this, isMissions](const TouchEvent& event) {
             if (event.phase != TouchPhase::ENDED || isLeaving_) return true;
             game_.playSound(SoundId::BUTTON);
-            game_.setStageVisible(false);
             if (isMissions) {
-                leave(scene::ACHIEVEMENTS);
+                leave(scene::ACHIEVEMENT);
             } else {
                 leave(scene::RANKING, ranking_->type());
             }
@@ -204,8 +206,17 @@ void FrontMenu::buildEmblem(Ms delay) {
     emblem_->xScale = emblem_->yScale = 0.1;
     emblem_->rotation = 720;
     emblem_->alpha = 0;
-    const double height = game_.engine.stage().visibleArea().height();
-    const double scale = (height + 12) * 0.6 / emblemFront_->height();
+    // The emblem grows with the screen's height, the title does not: on a screen shorter than the play area the
+    // emblem would grow into the title. Its top keeps the distance from the top safe line that it has on the whole
+    // play area, and it shrinks towards its bottom to fit.
+    const auto size = [](double height) { return (height + 12) * EMBLEM_SHARE; };
+    const double highest =
+        game_.constants.TOP + (Stage::CONTENT_HEIGHT - size(Stage::CONTENT_HEIGHT)) / 2 - Constants{}.TOP;
+    const double shown = size(game_.engine.stage().visibleArea().height());
+    const double bottom = emblem_->y + shown / 2;
+    const double top = std::max(bottom - shown, highest);
+    emblem_->y = (top + bottom) / 2;
+    const double scale = (bottom - top) / emblemFront_->height();
     emblemTurns_[0] = game_.engine.transition(*emblem_)
                           .to({.xScale = scale,
                                .yScale = scale,
@@ -288,8 +299,7 @@ void FrontMenu::buildCorners(Ms delay) {
 
 void FrontMenu::leave(std::string_view scene, int rankingType) {
     isLeaving_ = true;
-    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms,
-                                    LoadingSceneParams{.scene = std::string(scene), .numTypeRanking = rankingType});
+    leaveThroughTrampoline(game_, {.scene = std::string(scene), .numTypeRanking = rankingType});
 }
 
 void FrontMenu::play() {
@@ -305,6 +315,8 @@ void FrontMenu::play() {
     }
     for (auto& timer : tickerTimers_) timer.cancel();
     ranking_->stop();
+    tickersIn_.cancel();
+    titleIn_.cancel();
     for (auto& turn : emblemTurns_) turn.cancel();
     logoWait_.cancel();
     game_.engine.transition(*tickers_).to({.alpha = 0, .time = 400ms});

@@ -65,6 +65,8 @@ private:
     Group* badge_ = nullptr;
     RockButton* playButton_ = nullptr;
     std::array<TimerHandle, 2> tickerTimers_;
+    ChainHandle tickersIn_;
+    ChainHandle titleIn_;
     std::array<ChainHandle, 3> emblemTurns_;
     ChainHandle logoWait_;
     ChainHandle badgePop_;

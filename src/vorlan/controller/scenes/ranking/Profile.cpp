@@ -32,6 +32,8 @@ constexpr double NAME_GAP = 9;
 constexpr double NAME_MARGIN = 6;
 constexpr double LIST_ROW = 28;
 constexpr double BAND_WIDTH = 500;
+/// The country list's scroll bar stands this far inside the right safe line.
+constexpr double BAR_INSET = 5;
 constexpr Ms BLINK = 2000ms;
 constexpr Ms PICK_BLINK = 200ms;
 constexpr Ms PICK_DELAY = 500ms;
@@ -166,7 +168,6 @@ void Profile::willShow(const std::any&) {
     const auto& saved = game_.controller.getData().getProfile("userName");
     name_ = saved.is_string() ? saved.get<std::string>() : std::string();
     field_->setText(name_);
-    if (auto* ranking = dynamic_cast<Ranking*>(parentScene())) ranking->overlayBegan();
 }
 
 void Profile::didShow(const std::any&) {
@@ -197,7 +198,9 @@ void Profile::openList() {
     isListOpen_ = true;
     isPicked_ = false;
     const Bounds area = game_.engine.stage().visibleArea();
-    list_ = Ref<Group>(view().add<Group>());
+    // The list moves under the finger inside a holder that stands still and keeps the scroll bar on screen.
+    listHolder_ = Ref<Group>(view().add<Group>());
+    list_ = Ref<Group>(listHolder_->add<Group>());
     list_->x = area.centre().x;
     const Color bandColor = isOverBoot() ? Color{0, 0, 0, 0.3} : Color{1, 1, 1, 0.3};
     const auto countries = Countries::getAllCountries();
@@ -215,8 +218,10 @@ void Profile::openList() {
     }
     const int current = Countries::anIndexOf(country_.code);
     list_->y = area.centre().y - LIST_ROW * (current - 1);
-    scroller_ = std::make_unique<Scroller>(
-        game_.engine, ScrollOptions{.target = list_.get(), .scrollX = game_.constants.RIGHT - 5, .isWithMask = false});
+    scroller_ = std::make_unique<Scroller>(game_.engine, ScrollOptions{.target = list_.get(),
+                                                                       .source = listHolder_.get(),
+                                                                       .scrollX = game_.constants.RIGHT - BAR_INSET,
+                                                                       .isWithMask = false});
     scroller_->turnOff(false);
     showElements(false);
 }
@@ -237,7 +242,8 @@ void Profile::pickCountry(int row, Group& rowGroup) {
 void Profile::closeList() {
     if (scroller_) scroller_->turnOff();
     scroller_.reset();
-    if (list_) list_->removeSelf();
+    if (listHolder_) listHolder_->removeSelf();
+    listHolder_ = {};
     list_ = {};
     isListOpen_ = false;
 }

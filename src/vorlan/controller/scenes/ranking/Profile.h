@@ -45,6 +45,7 @@ private:
     TextField* field_ = nullptr;
     Group* countryBlock_ = nullptr;
     RockButton* confirm_ = nullptr;
+    Ref<Group> listHolder_;
     Ref<Group> list_;
     std::unique_ptr<Scroller> scroller_;
     bool isListOpen_ = false;

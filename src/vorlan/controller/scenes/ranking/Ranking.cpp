@@ -104,10 +104,13 @@ void Ranking::create(const std::any& params) {
     subtitle_->x = area.centre().x;
     subtitle_->alpha = 0;
 
-    list_ = &view.add<Group>();
+    // The list moves under the finger inside a holder that stands still and keeps the scroll bar on screen, also
+    // while the list is emptied for the next reply.
+    auto& listHolder = view.add<Group>();
+    list_ = &listHolder.add<Group>();
     list_->x = area.centre().x;
     list_->y = LIST_TOP;
-    scroller_ = std::make_unique<Scroller>(game_.engine, ScrollOptions{.target = list_});
+    scroller_ = std::make_unique<Scroller>(game_.engine, ScrollOptions{.target = list_, .source = &listHolder});
 
     spinner_ = &view.add<Sprite>(infoButtons::SPINNER);
     spinner_->x = area.centre().x;
@@ -116,17 +119,13 @@ void Ranking::create(const std::any& params) {
     spin_ = game_.engine.transition(*spinner_).to(
         {.rotation = 360, .delta = true, .transition = easing::linear, .time = 1000ms, .iterations = 0});
 
-    // Each type button sits in a holder that carries its size and place: a rock button breathes by its own
-    // scale, which would undo any size set on the button itself.
-    std::array<Group*, TBL_TYPE_BUTTONS.size()> typeHolders{};
     std::array<RockButton*, TBL_TYPE_BUTTONS.size()> typeButtons{};
     for (std::size_t k = 0; k < TBL_TYPE_BUTTONS.size(); ++k) {
         const int type = static_cast<int>(k) + 1;
-        typeHolders[k] = &view.add<Group>();
-        typeButtons[k] = &game_.wgt.newButton(
-            *typeHolders[k], {TBL_TYPE_BUTTONS[k], "rank" + std::to_string(type), [this, type](PushButton&) {
-                                  if (!isBusy_) requestRanking(type);
-                              }});
+        typeButtons[k] =
+            &game_.wgt.newButton(view, {TBL_TYPE_BUTTONS[k], "rank" + std::to_string(type), [this, type](PushButton&) {
+                                            if (!isBusy_) requestRanking(type);
+                                        }});
     }
 
     auto& profile = game_.wgt.newButton(view, {infoButtons::PROFILE, "profile", [this](PushButton&) {
@@ -154,9 +153,9 @@ void Ranking::create(const std::any& params) {
     const double playTop = c.BOTTOM + 15 - play.height() / 2 - play.icon().height() / 2;
     const double fullSpan = 3 * BUTTON_GAP + TYPE_BUTTON_SCALE * typeButtons[0]->icon().height() / 2;
     const double shrink = std::min(1.0, (playTop - CLEAR_OF_PLAY - firstY) / fullSpan);
-    for (std::size_t k = 0; k < typeHolders.size(); ++k) {
-        Group& button = *typeHolders[k];
-        button.xScale = button.yScale = TYPE_BUTTON_SCALE * shrink;
+    for (std::size_t k = 0; k < typeButtons.size(); ++k) {
+        RockButton& button = *typeButtons[k];
+        button.setSize(TYPE_BUTTON_SCALE * shrink);
         button.x = c.RIGHT + 100;
         button.y = firstY + BUTTON_GAP * shrink * static_cast<double>(k);
         game_.engine.transition(button).to({.x = c.RIGHT - 27,
@@ -194,12 +193,7 @@ void Ranking::willHide() {
     game_.globals_bntBackRelease = nullptr;
 }
 
-void Ranking::overlayBegan() {
-    list_->isVisible = false;
-}
-
 void Ranking::overlayEnded() {
-    list_->isVisible = true;
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 

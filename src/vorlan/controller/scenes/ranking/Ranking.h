@@ -44,10 +44,7 @@ public:
     void didShow(const std::any& params) override;
     void willHide() override;
 
-    /// The profile overlay has opened: the list goes while it stands, as its name field would sit on whatever
-    /// the list shows in the middle of the screen.
-    void overlayBegan();
-    /// The profile overlay has closed: the list comes back and the back key leads to the menu again.
+    /// The profile overlay has closed: the back key leads to the menu again.
     void overlayEnded();
 
     /// What the list shows: the rows, the highlight and the line, or one message.

@@ -37,6 +37,8 @@ constexpr double BADGE_ABOVE_COINS = 12;
 constexpr double ROW_HALF = 100;
 constexpr double LEADER_FACTOR = 0.18;
 constexpr double MISSION_LINE = 17.5;
+/// The share services' buttons, beside the share toggle.
+constexpr double SERVICE_SIZE = 0.6;
 
 /// A bonus row of the tally: its label, its statistics and the sound of its record.
 struct BonusKind {
@@ -138,8 +140,6 @@ void GamePlayResults::buildTally(Group& view) {
     scoreText_->x = area.centre().x;
     scoreText_->y = area.centre().y;
     scoreText_->alpha = 0.3;
-    game_.engine.transition(*scoreText_)
-        .to({.xScale = 0.4, .yScale = 0.4, .alpha = 1, .transition = easing::outBack, .time = 400ms});
 
     for (int k = 0; k < 3; ++k) {
         auto& sparkle = view.add<Sprite>(infoUtilUi::SPARKLE);
@@ -202,11 +202,20 @@ void GamePlayResults::buildTally(Group& view) {
     coinBox_->show(startBalance_);
     coinBox_->group().alpha = 0;
     balance_ = &coinBox_->text();
+    // The coins fly behind the box, as they do in the store.
     countUp_->coins().toFront();
+    coinBox_->group().toFront();
 
-    step_ = game_.engine.transition(*coinsRow_).to({.alpha = 1, .time = 300ms, .delay = 1000ms}).then([this, watch] {
-        if (watch.isAlive()) tallyRow(0, 0);
-    });
+    step_ = game_.engine.transition(*scoreText_)
+                .to({.xScale = 0.4, .yScale = 0.4, .alpha = 1, .transition = easing::outBack, .time = 400ms})
+                .then([this, watch] {
+                    if (!watch.isAlive()) return;
+                    step_ = game_.engine.transition(*coinsRow_)
+                                .to({.alpha = 1, .time = 300ms, .delay = 1000ms})
+                                .then([this, watch] {
+                                    if (watch.isAlive()) tallyRow(0, 0);
+                                });
+                });
 }
 
 void GamePlayResults::tallyRow(std::size_t index, std::int64_t sum) {
@@ -290,8 +299,9 @@ void GamePlayResults::endTally() {
     step_ = game_.engine.transition(*coinsRow_).to({.alpha = 0, .time = 500ms, .delay = 300ms}).then([this] {
         coinsRow_->isVisible = false;
         game_.engine.transition(*bestLine_).to({.alpha = 1, .time = 300ms});
-        game_.engine.transition(*scoreText_)
-            .to({.xScale = 0.5, .yScale = 0.5, .alpha = 1, .transition = easing::outBack, .time = 300ms});
+        step_ = game_.engine.transition(*scoreText_)
+                    .to({.xScale = 0.5, .yScale = 0.5, .alpha = 1, .transition = easing::outBack, .time = 300ms})
+                    .then([this] { isTallyOver_ = true; });
     });
 }
 
@@ -305,9 +315,11 @@ void GamePlayResults::stopTally() {
 }
 
 void GamePlayResults::finishTally(bool isForShare) {
-    if (skip_ == nullptr) return;
+    // The skip area goes before the tally's last steps have run; a share in them still needs the final picture.
+    if (isTallyOver_) return;
+    isTallyOver_ = true;
     stopTally();
-    skip_->removeSelf();
+    if (skip_ != nullptr) skip_->removeSelf();
     skip_ = nullptr;
     coinsValue_->setText(" 0");
     coinBox_->show(game_.controller.getData().getCash());
@@ -404,7 +416,7 @@ void GamePlayResults::buildCorners(Group& view) {
     const Constants& c = game_.constants;
     auto& missionsButton = game_.wgt.newButton(view, {infoButtons::MISSIONS, "missions", [this](PushButton&) {
                                                           finishTally(false);
-                                                          leaveResults({.scene = std::string(scene::ACHIEVEMENTS)});
+                                                          leaveResults({.scene = std::string(scene::ACHIEVEMENT)});
                                                       }});
     // The way on to the store wears the confirming tick, drawn for this corner; the cart is drawn for the top right.
     store_ = &game_.wgt.newButton(view, {infoButtons::YES, "store", [this](PushButton&) {
@@ -419,7 +431,7 @@ void GamePlayResults::buildCorners(Group& view) {
         const std::string service = services[k].second;
         services_[k] = &game_.wgt.newButton(
             view, {services[k].first, service, [this, service](PushButton&) { shareResult(service); }});
-        services_[k]->xScale = services_[k]->yScale = 0.6;
+        services_[k]->setSize(SERVICE_SIZE);
         services_[k]->x = c.LEFT - 100;
         services_[k]->y = c.BOTTOM - (k == 0 ? 80 : 120);
     }

@@ -72,6 +72,8 @@ private:
     bool isHidden_ = false;
     bool isLeaving_ = false;
     bool isShareOn_ = false;
+    /// True once the tally stands at its final state, ended or run to its last step.
+    bool isTallyOver_ = false;
 
     std::unique_ptr<CountUp> countUp_;
     std::unique_ptr<RankingBox> rankingBox_;

@@ -1,6 +1,6 @@
 #include "MenuGame.h"
 #include "vorlan/business/Status.h"
-#include "vorlan/controller/scenes/menus/UnlockParams.h"
+#include "vorlan/controller/scenes/menus/AlertParams.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/StoreItem.h"
 
@@ -9,7 +9,7 @@
 namespace vorlan::test {
 namespace {
 
-TEST(Unlock, PaysAndUnlocksOnceWithThePriceAndNotWithACoinLess) {
+TEST(Alert, PaysAndUnlocksOnceWithThePriceAndNotWithACoinLess) {
     struct Case {
         std::int64_t cash;
         bool unlocks;
@@ -18,15 +18,15 @@ TEST(Unlock, PaysAndUnlocksOnceWithThePriceAndNotWithACoinLess) {
         MenuGame field;
         field.data().addCash(cash - field.data().getCash());
         ASSERT_EQ(field.data().getStore("18").k, 1);
-        field.openOverlay(scene::UNLOCK,
-                          UnlockParams{.strTitle = "t", .strMsg = "m", .numPriceUnlock = 90000, .numID = 18});
+        field.openOverlay(scene::ALERT,
+                          AlertParams{.strTitle = "t", .strMsg = "m", .numPriceUnlock = 90000, .numID = 18});
         ASSERT_TRUE(field.press("unlock"));
         field.press("unlock");
         EXPECT_EQ(field.data().getCash(), unlocks ? 0 : cash) << cash;
         EXPECT_EQ(field.data().getStore("18").k, unlocks ? 0 : 1) << cash;
         EXPECT_EQ(field.data().getStore("18").n, 0) << cash;
         field.run(100);
-        EXPECT_EQ(field.overlay(), unlocks ? "" : std::string(scene::UNLOCK)) << cash;
+        EXPECT_EQ(field.overlay(), unlocks ? "" : std::string(scene::ALERT)) << cash;
     }
 }
 

@@ -12,12 +12,12 @@ class Game;
 
 /// The missions screen: how many of the missions are done, and the current ones, each with its reward and a skip
 /// for coins. From here a run starts or the player goes back to the menu. Built afresh at every entry.
-class Achievements : public Scene, public OverlayListener {
+class Achievement : public Scene, public OverlayListener {
 public:
     static constexpr double BLOCK_SPACING = 44;
 
-    explicit Achievements(Game& game);
-    ~Achievements() override;
+    explicit Achievement(Game& game);
+    ~Achievement() override;
 
     void create(const std::any& params) override;
     void willShow(const std::any& params) override;

@@ -1,4 +1,4 @@
-#include "vorlan/controller/scenes/menus/Unlock.h"
+#include "vorlan/controller/scenes/menus/Alert.h"
 
 #include "engine/Engine.h"
 #include "engine/display/Sprite.h"
@@ -25,10 +25,10 @@ constexpr double BUTTON_GAP = 25;
 
 }  // namespace
 
-Unlock::Unlock(Game& game) : game_(game) {}
+Alert::Alert(Game& game) : game_(game) {}
 
-void Unlock::create(const std::any& params) {
-    if (const auto* given = std::any_cast<UnlockParams>(&params)) params_ = *given;
+void Alert::create(const std::any& params) {
+    if (const auto* given = std::any_cast<AlertParams>(&params)) params_ = *given;
     game_.globals_bntBackRelease = [this] { close(); };
     blackCover(game_, view(), COVER_ALPHA);
 
@@ -62,7 +62,7 @@ void Unlock::create(const std::any& params) {
     game_.util.generateFrame(view(), &back, nullptr, nullptr, nullptr);
 }
 
-void Unlock::unlock() {
+void Alert::unlock() {
     Persistence& data = game_.controller.getData();
     if (isDone_ || data.getCash() < params_.numPriceUnlock) return;
     isDone_ = true;
@@ -75,17 +75,17 @@ void Unlock::unlock() {
     leaveThroughTrampoline(game_, {.scene = std::string(scene::STORE)});
 }
 
-void Unlock::willShow(const std::any&) {
+void Alert::willShow(const std::any&) {
     game_.globals_bntBackRelease = [this] { close(); };
     tellOverlayBegan(*this);
 }
 
-void Unlock::close() {
+void Alert::close() {
     if (isDone_) return;
     game_.engine.scenes().hideOverlay(this, SceneEffect::FADE, 200ms);
 }
 
-void Unlock::didHide() {
+void Alert::didHide() {
     tellOverlayEnded(game_, *this);
 }
 

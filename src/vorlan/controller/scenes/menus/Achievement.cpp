@@ -1,4 +1,4 @@
-#include "vorlan/controller/scenes/menus/Achievements.h"
+#include "vorlan/controller/scenes/menus/Achievement.h"
 
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
@@ -38,6 +38,10 @@ constexpr double SKIP_SCALE = 0.6;
 constexpr double PRICE_COIN_SCALE = 0.8;
 constexpr double TEXT_LEFT = 40;
 constexpr double SKIP_FROM_RIGHT = 120;
+/// Between a mission's label and its description.
+constexpr double DESCRIPTION_GAP = 6;
+/// From the middle of the title of a finished list of missions to the top of the text under it.
+constexpr double COMPLETED_TEXT_DROP = 25;
 /// How high above the bottom safe line a corner button's rock reaches, and how far in from the left safe line a
 /// text column starts to stay clear of it, mission icon included.
 constexpr double CORNER_REACH = 62;
@@ -45,11 +49,11 @@ constexpr double CORNER_CLEAR = 94;
 
 }  // namespace
 
-Achievements::Achievements(Game& game) : game_(game) {}
+Achievement::Achievement(Game& game) : game_(game) {}
 
-Achievements::~Achievements() = default;
+Achievement::~Achievement() = default;
 
-void Achievements::create(const std::any&) {
+void Achievement::create(const std::any&) {
     game_.globals_bntBackRelease = [this] { goMenu(); };
     const Point centre = screenCentre(game_);
     auto& background = view().add<Sprite>(infoScenario::SCREENS);
@@ -65,14 +69,14 @@ void Achievements::create(const std::any&) {
         auto& title = view().add<Text>(game_.i18n.getString("achievementsCompletedTitle"),
                                        TextStyle{.size = 25, .color = YELLOW, .align = TextAlign::CENTER});
         title.x = centre.x;
-        title.y = centre.y - 15;
+        title.y = centre.y;
         game_.util.blink(title);
         auto& text =
             view().add<Text>(game_.i18n.getString("achievementsCompletedDescription"),
                              TextStyle{.size = 14, .width = game_.constants.RIGHT - 100, .align = TextAlign::CENTER});
         text.anchorY = 0;
         text.x = centre.x;
-        text.y = centre.y + 10;
+        text.y = title.y + COMPLETED_TEXT_DROP;
     }
 
     Wgt& wgt = game_.wgt;
@@ -86,7 +90,7 @@ void Achievements::create(const std::any&) {
     game_.util.generateFrame(view(), nullptr, nullptr, &play, &back);
 }
 
-void Achievements::buildProgress() {
+void Achievement::buildProgress() {
     const Point centre = screenCentre(game_);
     const AchievementsProgress progress = game_.controller.getData().getAchievementsProgress();
     auto& heading =
@@ -115,7 +119,7 @@ void Achievements::buildProgress() {
     percent.x = BAR_WIDTH + 2;
 }
 
-void Achievements::buildPanel() {
+void Achievement::buildPanel() {
     Persistence& data = game_.controller.getData();
     const Point centre = screenCentre(game_);
     auto& panel = view().add<Rect>(PANEL_WIDTH, PANEL_HEIGHT);
@@ -162,16 +166,14 @@ void Achievements::buildPanel() {
             block.add<Text>(" " + mission.strDescription, TextStyle{.size = 11, .width = panelRight - left - 140});
         description.anchorX = 0;
         description.x = left;
-        description.y = label.y + label.height() / 2 + 6 + description.height() / 2 - 4;
+        description.y = label.y + label.height() / 2 + DESCRIPTION_GAP + description.height() / 2;
 
         const std::int64_t price = skipPrice(id);
-        // The holder carries the button's size and place: a rock button breathes by its own scale.
-        auto& skipButton = block.add<Group>();
-        skipButton.xScale = skipButton.yScale = SKIP_SCALE;
+        auto& skipButton = game_.wgt.newButton(
+            block, {infoButtons::SKIP, "skip" + std::to_string(id), [this, id](PushButton&) { skip(id); }});
+        skipButton.setSize(SKIP_SCALE);
         skipButton.x = panelRight - SKIP_FROM_RIGHT;
         skipButton.y = description.y;
-        game_.wgt.newButton(skipButton,
-                            {infoButtons::SKIP, "skip" + std::to_string(id), [this, id](PushButton&) { skip(id); }});
         auto& priceText = block.add<Text>(" " + std::to_string(price), TextStyle{.size = 11, .color = YELLOW});
         priceText.anchorX = 0;
         priceText.x = skipButton.x + 20;
@@ -191,34 +193,34 @@ void Achievements::buildPanel() {
     }
 }
 
-void Achievements::skip(int id) {
+void Achievement::skip(int id) {
     const std::int64_t price = skipPrice(id);
     if (game_.controller.getData().getCash() < price) return;
     game_.engine.scenes().showOverlay(std::string(scene::ACHIEVEMENT_JUMP), true, SceneEffect::FADE, 0ms,
                                       AchievementJumpParams{.id = id, .numPriceBuy = price});
 }
 
-void Achievements::willShow(const std::any&) {
+void Achievement::willShow(const std::any&) {
     game_.setStageVisible(true);
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 
-void Achievements::didShow(const std::any&) {
+void Achievement::didShow(const std::any&) {
     game_.controller.setStatus(STATUS_MENU, true);
 }
 
-void Achievements::didHide() {
+void Achievement::didHide() {
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 
-void Achievements::overlayEnded() {
+void Achievement::overlayEnded() {
     game_.globals_bntBackRelease = [this] { goMenu(); };
 }
 
-void Achievements::goMenu() {
+void Achievement::goMenu() {
     if (isLeaving_) return;
     isLeaving_ = true;
-    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms, LoadingSceneParams{});
+    leaveThroughTrampoline(game_, {});
 }
 
 }  // namespace vorlan

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scenes/Scene.h"
-#include "vorlan/controller/scenes/menus/UnlockParams.h"
+#include "vorlan/controller/scenes/menus/AlertParams.h"
 
 #include <memory>
 
@@ -12,9 +12,9 @@ class Game;
 
 /// Over the store, for a locked good: how many missions unlock it, and the offer to unlock it at once for coins. An
 /// unlock pays, unlocks and reloads the store; closing leaves the store as it was. Built for each opening.
-class Unlock : public Scene {
+class Alert : public Scene {
 public:
-    explicit Unlock(Game& game);
+    explicit Alert(Game& game);
 
     void create(const std::any& params) override;
     void willShow(const std::any& params) override;
@@ -27,7 +27,7 @@ private:
     void close();
 
     Game& game_;
-    UnlockParams params_;
+    AlertParams params_;
     bool isDone_ = false;
 };
 
