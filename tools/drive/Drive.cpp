@@ -26,6 +26,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double FRAME_MS = 1000.0 / 60;
+/// The fatal blow of `hit`: the star's health falls to a sliver, and a small stone's blow takes it, halved or not.
+constexpr double SLIVER_OF_HEALTH = 1;
+constexpr double STONE_BLOW = -10;
 
 Json failure(const std::string& error) {
     return {{"ok", false}, {"error", error}};
@@ -164,6 +167,7 @@ Json Drive::state() {
         reply["obstacles"] = view->counts.sum();
         reply["shown"] = view->isShown();
         reply["over"] = view->isGameOver;
+        reply["frozen"] = view->isFrozen;
         const PushButton& pause = view->hud().pauseButton();
         reply["pause"] = pause.isShown() ? Json{{"x", tidy(pause.stageBounds().centre().x)},
                                                 {"y", tidy(pause.stageBounds().centre().y)},
@@ -235,6 +239,14 @@ Json Drive::command(const std::string& line) {
                                       : verb == "resume" ? SystemInput::RESUME
                                                          : SystemInput::MEMORY_WARNING;
             if (!app_.hasExited()) app_.engine().deliver(event);
+            return {{"ok", true}};
+        }
+        if (verb == "hit") {
+            ViewPort* view = findPlayView(app_.engine().sceneLayer());
+            if (!view) return failure("hit: there is no run");
+            // The way a stone that reaches the star hits it: a shield ring takes the blow instead, if one is up.
+            view->star().health = std::min(view->star().health, SLIVER_OF_HEALTH);
+            view->hitStar(STONE_BLOW, 1);
             return {{"ok", true}};
         }
         if (verb == "state") return state();

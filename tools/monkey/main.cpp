@@ -1,5 +1,6 @@
 // A seeded monkey let loose on the headless game, checking as it goes what must always hold.
 
+#include "Crossings.h"
 #include "Monkey.h"
 #include "SkilledMonkey.h"
 
@@ -12,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -201,7 +204,19 @@ int main(int argc, char** argv) {
                  "continues, charges and assists, and cut in at random moments");
     bool isKeepingOn = false;
     cli.add_flag("--keep-going", isKeepingOn, "After a fault, report it and go on with the next outing");
+    bool isCrossing = false;
+    vorlan::CrossingOptions crossings;
+    cli.add_flag("--crossings", isCrossing,
+                 "Instead of outings, cross each timed event of a run with a fatal hit and a suspend, step by step; "
+                 "VORLAN_CROSSING_STEP_MS sets the step");
+    cli.add_option("--event", crossings.event, "With --crossings, only the event of this name");
     CLI11_PARSE(cli, argc, argv);
+    if (isCrossing) {
+        const char* step = std::getenv("VORLAN_CROSSING_STEP_MS");
+        crossings.stepMs = step ? std::max(1.0, std::atof(step)) : 0;
+        crossings.logDir = plan.logDir;
+        return vorlan::runCrossings(crossings, std::cout) == 0 ? 0 : 1;
+    }
     plan.drive = std::filesystem::canonical("/proc/self/exe").parent_path() / "vorlan-drive";
 
     double totalMinutes = 0;
