@@ -6,6 +6,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/boot/Logo.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/persistence/Persistence.h"
 
 namespace vorlan {
@@ -80,8 +81,7 @@ void LoadingGameIn::finishBoot() {
     const bool isTutorialPending = data.getProfile("nCurrentHowToPlayID").get<int>() < 6;
     Game& game = game_;
     if (isTutorialPending) {
-        game.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms,
-                                       LoadingSceneParams{.isReload = true});
+        leaveThroughTrampoline(game, {.isReload = true});
     } else {
         game.engine.scenes().gotoScene(std::string(scene::GAME_PLAY), SceneEffect::NONE, 0ms, LoadingSceneParams{});
     }

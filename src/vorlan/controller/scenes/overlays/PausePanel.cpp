@@ -8,6 +8,7 @@
 #include "vorlan/business/Util.h"
 #include "vorlan/business/Wgt.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/persistence/Persistence.h"
 
 #include <array>
@@ -89,13 +90,7 @@ RockButton& PausePanel::toggle(Group& holder, bool isMusic) {
 }
 
 void PausePanel::leave(bool isRestart) {
-    game_.setStageVisible(false);
-    if (isRestart) {
-        game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms,
-                                        LoadingSceneParams{.isReload = true});
-    } else {
-        game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms);
-    }
+    leaveThroughTrampoline(game_, {.isReload = isRestart});
 }
 
 void PausePanel::resumeWave() {

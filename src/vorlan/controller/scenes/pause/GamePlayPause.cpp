@@ -5,6 +5,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/business/OverlayHost.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/persistence/Persistence.h"
 
 namespace vorlan {
@@ -102,9 +103,7 @@ void GamePlayPause::resume() {
 void GamePlayPause::leave(bool isRestart) {
     if (isLeaving_) return;
     isLeaving_ = true;
-    game_.setStageVisible(false);
-    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms,
-                                    LoadingSceneParams{.isReload = isRestart});
+    leaveThroughTrampoline(game_, {.isReload = isRestart});
 }
 
 }  // namespace vorlan

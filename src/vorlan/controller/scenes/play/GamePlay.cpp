@@ -11,6 +11,7 @@
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/controller/scenes/play/FrontMenu.h"
 #include "vorlan/persistence/Persistence.h"
 
@@ -157,9 +158,7 @@ void GamePlay::gameOver() {
 }
 
 void GamePlay::reloadLesson() {
-    game_.setStageVisible(false);
-    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms,
-                                    LoadingSceneParams{.isReload = true});
+    leaveThroughTrampoline(game_, {.isReload = true});
 }
 
 }  // namespace vorlan

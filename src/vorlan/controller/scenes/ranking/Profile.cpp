@@ -271,9 +271,7 @@ void Profile::confirmProfile() {
         game_.engine.scenes().hideOverlay(this);
     } else {
         isReentering_ = true;
-        game_.setStageVisible(false);
-        game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms,
-                                        LoadingSceneParams{.scene = std::string(scene::RANKING)});
+        leaveThroughTrampoline(game_, {.scene = std::string(scene::RANKING)});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/scenes/boot/LoadingSceneParams.h"
 #include "vorlan/controller/scenes/kit/DottedLeader.h"
+#include "vorlan/controller/scenes/kit/Screen.h"
 #include "vorlan/persistence/Persistence.h"
 #include "vorlan/persistence/RankingReply.h"
 
@@ -136,10 +137,7 @@ void Ranking::create(const std::any& params) {
     auto& play = game_.wgt.newButton(view, {infoButtons::PLAY, "play", [this](PushButton&) {
                                                 if (isLeaving_) return;
                                                 isLeaving_ = true;
-                                                game_.setStageVisible(false);
-                                                game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE),
-                                                                                SceneEffect::FADE, 0ms,
-                                                                                LoadingSceneParams{.isReload = true});
+                                                leaveThroughTrampoline(game_, {.isReload = true});
                                             }});
     game_.engine.transition(play.icon().face())
         .to({.alpha = 0, .transition = easing::continuousLoop, .time = BLINK, .iterations = 0});
@@ -201,8 +199,7 @@ void Ranking::goMenu() {
     if (isLeaving_) return;
     isLeaving_ = true;
     game_.globals_bntBackRelease = nullptr;
-    game_.setStageVisible(false);
-    game_.engine.scenes().gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms);
+    leaveThroughTrampoline(game_, {});
 }
 
 void Ranking::requestRanking(int type) {

@@ -504,19 +504,16 @@ void GamePlayResults::leaveResults(LoadingSceneParams params) {
         return value.is_boolean() && value.get<bool>();
     };
     game_.setStageVisible(false);
-    Scenes& scenes = game_.engine.scenes();
-    const auto leave = [&scenes, params] {
-        scenes.gotoScene(std::string(scene::LOADING_SCENE), SceneEffect::FADE, 0ms, params);
-    };
     // The hook may be called after the overlay has gone, so it holds the game and not the overlay.
     Game& game = game_;
+    const auto leave = [&game, params] { leaveThroughTrampoline(game, params); };
     game_.globals_adCallbackListener = [&game, leave](const AdEvent& event) {
         if (event.phase != "hidden" && event.phase != "bug") return;
         game.globals_adCallbackListener = nullptr;
         leave();
     };
     if (n % Constants::NUM_GAMES_PLAYED_TO_SHOW_RATE == 0 && game_.random.draw(1, 2) == 1 && !isSet("isBeenRated")) {
-        scenes.gotoScene(std::string(scene::RATE_IT), SceneEffect::FADE, 0ms, params);
+        game_.engine.scenes().gotoScene(std::string(scene::RATE_IT), SceneEffect::FADE, 0ms, params);
         return;
     }
     if (n % Constants::NUM_GAMES_PLAYED_TO_SHOW_AD == 0 && isSet("ads") && game_.ads.show()) return;
