@@ -5,6 +5,7 @@
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/entities/Untouchable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +41,53 @@ TEST(RunWatch, AWholeRunPlayedThroughHoldsAndItsPauseOpens) {
     EXPECT_FALSE(back) << *back;
     EXPECT_EQ(journey.status(), STATUS_MENU);
 }
+
+struct CoveredPause {
+    const char* name;
+    bool isPressDead;
+    const char* said;
+};
+
+const CoveredPause COVERED_PAUSES[] = {
+    {"opensBesideThePlanet", false, ""},
+    {"stillSeesADeadButton", true, "did not open the pause"},
+};
+
+class RunWatchUnderAPlanet : public ::testing::TestWithParam<CoveredPause> {};
+
+// A planet that crosses the corner is drawn over the pause button and takes a touch on it first; the probe presses
+// the button beside it, and a button that does nothing is still told.
+TEST_P(RunWatchUnderAPlanet, PressesThePauseWhereThePlanetLeavesItFree) {
+    Journey journey;
+    comeBack(journey, {});
+    startRun(journey);
+    journey.wait(3000);
+    ViewPort& view = *playView(journey);
+    PushButton& pause = view.hud().pauseButton();
+    if (GetParam().isPressDead) pause.setOnPress([](PushButton&) {});
+    Untouchable& planet = Untouchable::launch({.camera = &view, .numDelay = 0});
+    planet.stopMove();
+    const Point centre = pause.stageBounds().centre();
+    const Point onPlanet = planet.stageBounds().centre();
+    planet.x += centre.x - 20 - onPlanet.x;
+    planet.y += centre.y + 10 - onPlanet.y;
+    const Ref<Untouchable> held(planet);
+    const double startMs = journey.say("state")["ms"];
+
+    const auto fault = journey.watch().probePause();
+    if (*GetParam().said == '\0') {
+        EXPECT_FALSE(fault) << *fault;
+        EXPECT_GE(journey.say("state")["ms"].get<double>() - startMs, 2400) << "through the pause and its countdown";
+    } else {
+        ASSERT_TRUE(fault);
+        EXPECT_THAT(*fault, ::testing::HasSubstr(GetParam().said));
+    }
+    EXPECT_TRUE(held) << "the planet was not touched";
+    EXPECT_EQ(view.untouchableStrikes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, RunWatchUnderAPlanet, ::testing::ValuesIn(COVERED_PAUSES),
+                         [](const testing::TestParamInfo<CoveredPause>& info) { return std::string(info.param.name); });
 
 struct Fault {
     const char* name;

@@ -1,6 +1,7 @@
 #include "RunWatch.h"
 
 #include "HeadlessGame.h"
+#include "engine/display/Geometry.h"
 #include "sheets/infoButtons.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/business/Status.h"
@@ -61,6 +62,35 @@ bool isPlaying(const Json& state) {
 
 bool isPauseShown(const Json& state) {
     return state["pause"].is_object() && state["pause"]["alpha"].get<double>() >= SHOWN_ALPHA;
+}
+
+/// Where on the pause button a finger reaches the button itself: its centre, else a point halfway to a corner or an
+/// edge, the first that no leaf drawn over the button covers. Whatever the play draws over it takes a touch there
+/// first: a planet crossing the corner is hit, a power-up is collected. None when the button is covered all over.
+std::optional<Point> uncoveredPointOfPause(const Json& nodes) {
+    const Json& leaves = nodes["nodes"];
+    const auto isPause = [](const Json& leaf) {
+        return leaf.value("sheet", "") == sheetName(infoButtons::PAUSE) &&
+               leaf.value("frame", -1) == infoButtons::PAUSE.number;
+    };
+    const auto button = std::find_if(leaves.begin(), leaves.end(), isPause);
+    if (button == leaves.end()) return std::nullopt;
+    const auto covers = [](const Json& leaf, Point at) {
+        return std::abs(at.x - leaf["x"].get<double>()) <= leaf["w"].get<double>() / 2 &&
+               std::abs(at.y - leaf["y"].get<double>()) <= leaf["h"].get<double>() / 2;
+    };
+    const Point centre{(*button)["x"].get<double>(), (*button)["y"].get<double>()};
+    const double dx = (*button)["w"].get<double>() / 4;
+    const double dy = (*button)["h"].get<double>() / 4;
+    for (const double sx : {0.0, -1.0, 1.0}) {
+        for (const double sy : {0.0, -1.0, 1.0}) {
+            const Point at{centre.x + sx * dx, centre.y + sy * dy};
+            if (std::none_of(std::next(button), leaves.end(), [&](const Json& leaf) { return covers(leaf, at); })) {
+                return at;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 /// The longest quiet of a run on `waves`: its largest gap, and the wait for an empty screen after the longest
@@ -191,8 +221,10 @@ bool RunWatch::tapFrame(const std::string& sheet, int frame) {
 std::optional<std::string> RunWatch::probePause() {
     const Json before = look("state");
     if (!isPlaying(before) || !isPauseShown(before)) return std::nullopt;
-    const double x = before["pause"]["x"].get<double>();
-    const double y = before["pause"]["y"].get<double>();
+    const std::optional<Point> at = uncoveredPointOfPause(look("nodes"));
+    if (!at) return std::nullopt;
+    const double x = at->x;
+    const double y = at->y;
     say_(fmt::format("down 1 {} {}", x, y));
     wait(FRAME_MS);
     say_(fmt::format("up 1 {} {}", x, y));

@@ -32,8 +32,9 @@ public:
     /// Looks at the game as it stands now; the fault in one line, or nothing. Made after each stretch of frames; a
     /// fault shorter than the allowance it is given may go unseen between two looks far apart.
     std::optional<std::string> check();
-    /// In a run under no overlay: taps the pause button, checks that the pause opens, and plays on with its play
-    /// button through the countdown. Nothing is done, and nothing is wrong, at any other moment.
+    /// In a run under no overlay: taps the pause button where nothing drawn over it would take the finger first,
+    /// checks that the pause opens, and plays on with its play button through the countdown. Nothing is done, and
+    /// nothing is wrong, at any other moment, nor while the button is covered all over.
     std::optional<std::string> probePause();
     /// Presses the back key, and only it (with the own buttons of the two screens that take none), until the menu
     /// shows; the fault if it does not within a few presses.
