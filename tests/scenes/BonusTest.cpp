@@ -135,6 +135,37 @@ TEST(Bonus, AWaveOpenedAfterTheRunEndedClosesAtOnceWithTheViewShown) {
     EXPECT_EQ(field.camera.hidden, (std::vector<bool>{true, false}));
 }
 
+TEST(Bonus, APauseBeforeTheWaveBeginsHoldsItsStartUntilTheResume) {
+    // The panel comes from the wave's pause button or from a suspend, in the moment before the title grows.
+    for (const bool isSuspend : {false, true}) {
+        OverlayField field;
+        field.open(STATUS_BONUS, BonusParams{&field.camera});
+        ASSERT_EQ(field.game.controller.status, STATUS_BONUS);
+        auto& bonus = static_cast<Bonus&>(*field.overlay());
+        if (isSuspend) {
+            field.engine.deliver(SystemInput::SUSPEND);
+            field.engine.deliver(SystemInput::RESUME);
+        } else {
+            bonus.openPausePanel();
+        }
+        field.run(10000);
+        ASSERT_EQ(field.overlay(), &bonus) << isSuspend << ": the wave played out under its panel";
+        EXPECT_EQ(field.game.controller.status, STATUS_PAUSE) << isSuspend;
+        EXPECT_EQ(field.camera.hidden, std::vector<bool>{true}) << isSuspend;
+        auto* resume = findIn<PushButton>(bonus.view(), [](const PushButton& b) { return b.id() == "pauseResume"; });
+        ASSERT_NE(resume, nullptr) << isSuspend;
+        field.tapOn(*resume);
+        field.run(200);
+        EXPECT_EQ(field.game.controller.status, STATUS_BONUS) << isSuspend;
+        bool isWindowOpen = false;
+        for (int i = 0; i < 300 && !isWindowOpen; ++i) {
+            field.frame();
+            isWindowOpen = field.game.trt.timeScale() < 1;
+        }
+        EXPECT_TRUE(isWindowOpen) << isSuspend << ": the wave begins after the resume";
+    }
+}
+
 TEST(Bonus, ThePausePanelFreezesTheFlightAndResumesUnderStatusFive) {
     Wave field;
     field.run(800);

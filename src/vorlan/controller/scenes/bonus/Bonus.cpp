@@ -33,6 +33,8 @@ constexpr double CYCLE_STEP = 50;
 constexpr int MAX_BANNER_HITS = 25;
 /// The countdown ring is shown for at least one frame, however short the window.
 constexpr double MIN_RING_MS = 1000.0 / 60;
+/// The moment between the wave's opening and its title.
+constexpr Ms START_DELAY = 100ms;
 constexpr double SHATTER_MS = 500;
 
 Ms ms(double value) {
@@ -91,6 +93,10 @@ void Bonus::create(const std::any& params) {
                            },
                        .onResume =
                            [this] {
+                               if (isStartOwed_) {
+                                   isStartOwed_ = false;
+                                   awaitStart();
+                               }
                                if (!flight_) return;
                                if (Sprite* body = flight_->body.get(); body && flight_->isShattering) body->play();
                                if (Sprite* ring = flight_->ring.get(); ring && flight_->isRingRunning) ring->play();
@@ -136,7 +142,17 @@ void Bonus::create(const std::any& params) {
         params_.camera->hide(true);
         params_.camera->blink();
     }
-    game_.engine.timers().after(100ms, lifetime(), [this] {
+    awaitStart();
+}
+
+void Bonus::awaitStart() {
+    game_.engine.timers().after(START_DELAY, lifetime(), [this] {
+        // The timer runs on while the game is paused: a panel opened before the wave begins holds its start too,
+        // which waits again after the resume.
+        if (pause_->isOpen()) {
+            isStartOwed_ = true;
+            return;
+        }
         black_->isVisible = false;
         startBonus();
     });

@@ -50,6 +50,8 @@ private:
 
     void buildTunnel();
     void animateStreak(DisplayObject& streak);
+    /// Begins the wave after a moment, unless its pause panel is open by then.
+    void awaitStart();
     void startBonus();
     void joltTunnel();
     void spawnObstacle();
@@ -64,6 +66,8 @@ private:
     int hits_ = 0;
     std::int64_t total_ = 0;
     bool isOver_ = false;
+    /// The wave was paused before it began: it begins once the panel is resumed.
+    bool isStartOwed_ = false;
     Group* base_ = nullptr;
     Group* tunnel_ = nullptr;
     Group* hud_ = nullptr;
