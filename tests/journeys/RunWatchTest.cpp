@@ -2,9 +2,11 @@
 
 #include "Drive.h"
 #include "engine/widgets/PushButton.h"
+#include "sheets/infoButtons.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
+#include "vorlan/entities/Star.h"
 #include "vorlan/entities/Untouchable.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +19,7 @@ namespace vorlan::test {
 namespace {
 
 constexpr double LOOK_EVERY_MS = 100;
+constexpr double FRAME_MS = 1000.0 / 60;
 
 /// Looks until the watch sees a fault or `maxMs` have passed; the fault, or empty.
 std::string watchFor(Journey& journey, double maxMs) {
@@ -88,6 +91,62 @@ TEST_P(RunWatchUnderAPlanet, PressesThePauseWhereThePlanetLeavesItFree) {
 
 INSTANTIATE_TEST_SUITE_P(EachButton, RunWatchUnderAPlanet, ::testing::ValuesIn(COVERED_PAUSES),
                          [](const testing::TestParamInfo<CoveredPause>& info) { return std::string(info.param.name); });
+
+/// A run in the star's flight out of its nebula, `framesLeft` frames before the next nebula's boss fight opens.
+void beforeABoss(Journey& journey, int framesLeft) {
+    /// The nebula's background leaves last, and the boss fight opens as it has gone.
+    constexpr double FLIGHT_OUT_MS = 500;
+    comeBack(journey, {});
+    startRun(journey);
+    journey.wait(3000);
+    // As the launcher's gate opens the first stage of the next nebula.
+    journey.game().app().game().controller.numCurrentNebula = 2;
+    playView(journey)->showCurrentStage(2, 1, Star::POS_CENTRE);
+    journey.wait(FLIGHT_OUT_MS - framesLeft * FRAME_MS);
+    ASSERT_EQ(journey.status(), STATUS_GAMEPLAY);
+    ASSERT_EQ(journey.overlay(), "");
+}
+
+/// The pause holds the flight, and the fight opens a few frames after the countdown, between two looks.
+class RunWatchPauseBeforeABoss : public ::testing::TestWithParam<int> {};
+
+TEST_P(RunWatchPauseBeforeABoss, ComesBackIntoTheFight) {
+    Journey journey;
+    beforeABoss(journey, GetParam());
+    const auto paused = journey.watch().probePause();
+    EXPECT_FALSE(paused) << *paused;
+    EXPECT_TRUE(journey.waitForOverlay("Challenge", 1000)) << journey.describe();
+    EXPECT_EQ(journey.status(), STATUS_CHALLENGE);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesBeforeTheFight, RunWatchPauseBeforeABoss, ::testing::Values(1, 3, 5),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+TEST(RunWatch, SeesABossFightThatOpensUnderThePauseCountdown) {
+    Journey journey;
+    beforeABoss(journey, 1);
+    // A countdown that gives the run its status and game time back as it starts, not as it ends: the fight opens
+    // over the countdown.
+    bool isPlayShown = false;
+    bool isLetGo = false;
+    RunWatch watch(journey.game(), [&](const std::string& line) {
+        const Json reply = journey.say(line);
+        if (isLetGo || !line.starts_with("up") || journey.status() != STATUS_PAUSE) return reply;
+        // The press on the play button hides it as the countdown starts.
+        if (journey.findFrame(infoButtons::PLAY)) {
+            isPlayShown = true;
+        } else if (isPlayShown) {
+            isLetGo = true;
+            Game& game = journey.game().app().game();
+            game.controller.setStatus(STATUS_GAMEPLAY, true);
+            game.trt.resumeAll();
+        }
+        return reply;
+    });
+    const auto paused = watch.probePause();
+    ASSERT_TRUE(isLetGo);
+    EXPECT_THAT(paused.value_or(""), ::testing::HasSubstr("the run went on under the pause"));
+}
 
 struct Fault {
     const char* name;

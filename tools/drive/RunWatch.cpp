@@ -2,6 +2,7 @@
 
 #include "HeadlessGame.h"
 #include "engine/display/Geometry.h"
+#include "engine/display/Stage.h"
 #include "sheets/infoButtons.h"
 #include "vorlan/business/Game.h"
 #include "vorlan/business/Status.h"
@@ -33,7 +34,8 @@ constexpr double SHOWN_ALPHA = 0.5;
 /// A power-up leaves its count a frame after its flight; a stone, a ship or a planet with its destroy.
 constexpr double COUNT_LEFT_WITHIN_MS = 1000;
 constexpr double PAUSE_OPENS_WITHIN_MS = 1000;
-/// The countdown after a pause takes 2.4 s.
+/// The countdown after a pause, from the press on its play button to the run's own status again.
+constexpr double COUNTDOWN_MS = 2400;
 constexpr double RUN_BACK_WITHIN_MS = 4000;
 constexpr double LOOK_EVERY_MS = 100;
 /// How long the back key alone may take to bring the menu back: in a run it only pauses and resumes, so an
@@ -60,6 +62,15 @@ bool isPlaying(const Json& state) {
            state.contains("over") && state["over"] == false;
 }
 
+/// Where a run may have gone on its own once it plays again: into a special wave, or to its end.
+bool hasMovedOn(const Json& state) {
+    const std::string overlay = overlayOf(state);
+    return (state["status"] == STATUS_CHALLENGE && overlay == scene::CHALLENGE) ||
+           (state["status"] == STATUS_BONUS && overlay == scene::BONUS) ||
+           (state["status"] == STATUS_CONTINUE && overlay == scene::CONTINUE) ||
+           (state["status"] == STATUS_RESULTS && overlay == scene::GAME_PLAY_RESULTS);
+}
+
 bool isPauseShown(const Json& state) {
     return state["pause"].is_object() && state["pause"]["alpha"].get<double>() >= SHOWN_ALPHA;
 }
@@ -76,6 +87,11 @@ std::optional<Point> uncoveredPointOfPause(const Json& nodes) {
     const auto button = std::find_if(leaves.begin(), leaves.end(), isPause);
     if (button == leaves.end()) return std::nullopt;
     const auto covers = [](const Json& leaf, Point at) {
+        // What lies over the whole screen (the freeze's tint, the alert's vignette, the black of a flight between
+        // nebulas) takes no touch; what flies over the button does.
+        if (leaf["w"].get<double>() >= Stage::CONTENT_WIDTH && leaf["h"].get<double>() >= Stage::CONTENT_HEIGHT) {
+            return false;
+        }
         return std::abs(at.x - leaf["x"].get<double>()) <= leaf["w"].get<double>() / 2 &&
                std::abs(at.y - leaf["y"].get<double>()) <= leaf["h"].get<double>() / 2;
     };
@@ -239,15 +255,24 @@ std::optional<std::string> RunWatch::probePause() {
         wait(LOOK_EVERY_MS);
     }
     const std::string buttons = sheetName(infoButtons::PLAY);
+    double pressedMs = -1;
     for (double waited = 0;; waited += LOOK_EVERY_MS) {
         state = look("state");
         if (state["status"] == STATUS_GAMEPLAY && state["overlay"].is_null()) break;
+        // The run plays again as the countdown ends, and may move on before the next look; not before that end.
+        if (hasMovedOn(state)) {
+            if (pressedMs >= 0 && state["ms"].get<double>() >= pressedMs + COUNTDOWN_MS) break;
+            return fmt::format("the run went on under the pause, before its countdown could end: status {}, overlay {}",
+                               state["status"].dump(), state["overlay"].dump());
+        }
         if (waited >= RUN_BACK_WITHIN_MS) {
             return fmt::format("the pause's play button did not bring the run back: status {}, overlay {}",
                                state["status"].dump(), state["overlay"].dump());
         }
-        // The panel slides in; its button is pressed once it shows, and the countdown plays.
-        if (state["status"] == STATUS_PAUSE) tapFrame(buttons, infoButtons::PLAY.number);
+        // The panel slides in; its button is pressed once it shows and then hides, and the countdown plays.
+        if (state["status"] == STATUS_PAUSE && tapFrame(buttons, infoButtons::PLAY.number)) {
+            pressedMs = state["ms"].get<double>() + FRAME_MS;
+        }
         wait(LOOK_EVERY_MS);
     }
     return std::nullopt;
