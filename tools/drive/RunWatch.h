@@ -17,7 +17,9 @@ class HeadlessGame;
 /// - in a run the view and the pause button are shown;
 /// - a run moves on: within the longest quiet its wave table allows, something is launched, a stage begins or the
 ///   run ends;
-/// - nothing stays counted as live once its flight has ended.
+/// - nothing stays counted as live once its flight has ended;
+/// - no special wave (the bonus wave or the boss fight) opens once the star has fallen, until a continue brings it
+///   back.
 /// Its probes, for callers that may change the game, tap the pause button and press the back key. It reads the game
 /// through the drive's commands and the wave table, and its `check` changes nothing. One watches one start of a
 /// game: a game started again needs a new watch.
@@ -48,6 +50,7 @@ private:
     /// Tracks how long `isWrong` has held without a break; whether it has held longer than `allowanceMs`.
     bool heldTooLong(double& sinceMs, bool isWrong, double nowMs, double allowanceMs) const;
     std::optional<std::string> checkRun(const nlohmann::ordered_json& state, double nowMs);
+    std::optional<std::string> checkFall(const nlohmann::ordered_json& state, double nowMs);
     bool tapFrame(const std::string& sheet, int frame);
     void wait(double ms);
 
@@ -60,6 +63,11 @@ private:
     std::array<double, 4> staleCountSinceMs_{-1, -1, -1, -1};
     double quietMs_ = 0;
     double lastLookMs_ = -1;
+    /// The special wave that the last look saw, and the one that stood as the star fell (the boss fells it in its
+    /// own arena), while it stands.
+    std::string lastWave_;
+    std::string waveAtFall_;
+    double fellAtMs_ = -1;
     nlohmann::ordered_json lastProgress_;
 };
 
