@@ -205,8 +205,8 @@ std::optional<std::string> RunWatch::checkRun(const Json& state, double nowMs) {
     return std::nullopt;
 }
 
-bool RunWatch::tapFrame(const std::string& sheet, int frame) {
-    const Json reply = look("nodes");
+bool RunWatch::tapFrame(const std::string& sheet, int frame, bool isSaid) {
+    const Json reply = isSaid ? say_("nodes") : look("nodes");
     for (const Json& leaf : reply["nodes"]) {
         if (leaf.value("sheet", "") == sheet && leaf.value("frame", -1) == frame) {
             say_(fmt::format("down 1 {} {}", leaf["x"].get<double>(), leaf["y"].get<double>()));
@@ -252,29 +252,36 @@ std::optional<std::string> RunWatch::probePause() {
 }
 
 std::optional<std::string> RunWatch::probeBackKey() {
-    const std::string buttons = sheetName(infoButtons::PLAY);
-    for (double waited = 0; waited < MENU_WITHIN_MS; waited += BACK_EVERY_MS) {
+    for (double waited = 0; waited < MENU_WITHIN_MS;) {
         const Json state = look("state");
         // A lesson has no way back to the menu but its end; a game that has quit is at its end.
         if (state["exited"] == true || state["status"] == STATUS_HOW_TO_PLAY || isMenu(state)) return std::nullopt;
         if (auto fault = check()) return fault;
-        if (state["overlay"] == scene::QUIT) {
-            // The quit question takes no back key while it is up; its "no" gives the menu back.
-            tapFrame(buttons, infoButtons::NO.number);
-        } else if (state["overlay"] == scene::GAME_PLAY_RESULTS) {
-            // The results have no way back but their three ways out; the store's leads on to the menu. When it is
-            // gone, an advert covers the screen, and a tap closes it.
-            if (!tapFrame(buttons, infoButtons::YES.number)) {
-                say_("down 1 240 160");
-                wait(FRAME_MS);
-                say_("up 1 240 160");
-            }
-        } else {
-            say_("key back");
-        }
-        wait(BACK_EVERY_MS);
+        waited += pressBack(state);
     }
     return fmt::format("the back key did not bring the menu back in {:.0f} minutes", MENU_WITHIN_MS / 60000);
+}
+
+double RunWatch::pressBack(const Json& state) {
+    const std::string buttons = sheetName(infoButtons::PLAY);
+    double waitedMs = BACK_EVERY_MS;
+    if (state["overlay"] == scene::QUIT) {
+        // The quit question takes no back key while it is up; its "no" gives the menu back.
+        if (tapFrame(buttons, infoButtons::NO.number, true)) waitedMs += FRAME_MS;
+    } else if (state["overlay"] == scene::GAME_PLAY_RESULTS) {
+        // The results have no way back but their three ways out; the store's leads on to the menu. When it is
+        // gone, an advert covers the screen, and a tap closes it.
+        if (!tapFrame(buttons, infoButtons::YES.number, true)) {
+            say_("down 1 240 160");
+            wait(FRAME_MS);
+            say_("up 1 240 160");
+        }
+        waitedMs += FRAME_MS;
+    } else {
+        say_("key back");
+    }
+    wait(BACK_EVERY_MS);
+    return waitedMs;
 }
 
 }  // namespace vorlan

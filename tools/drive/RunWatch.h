@@ -40,6 +40,10 @@ public:
     /// Presses the back key, and only it (with the own buttons of the two screens that take none), until the menu
     /// shows; the fault if it does not within a few presses.
     std::optional<std::string> probeBackKey();
+    /// One step of the way back to the menu from what `state` shows: the back key, or on the two screens that take
+    /// none their own button, then a wait for the screen to answer. Every command goes through the caller's `say`,
+    /// the looks for the buttons too. How long it waited, in milliseconds of frames.
+    double pressBack(const nlohmann::ordered_json& state);
 
     /// The longest a run may stand still, in milliseconds of frames; the wave table is read when the first scene
     /// shows, after the game and its watch are made, so this is worked out from it at each asking.
@@ -51,7 +55,8 @@ private:
     bool heldTooLong(double& sinceMs, bool isWrong, double nowMs, double allowanceMs) const;
     std::optional<std::string> checkRun(const nlohmann::ordered_json& state, double nowMs);
     std::optional<std::string> checkFall(const nlohmann::ordered_json& state, double nowMs);
-    bool tapFrame(const std::string& sheet, int frame);
+    /// Taps the first frame `frame` of `sheet` that shows; whether one did. The look for it is said when `isSaid`.
+    bool tapFrame(const std::string& sheet, int frame, bool isSaid = false);
     void wait(double ms);
 
     HeadlessGame& game_;
