@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <utility>
 
 namespace vorlan {
 namespace {
@@ -58,15 +57,6 @@ bool isMenu(const Json& state) {
 bool isPlaying(const Json& state) {
     return state["scene"] == "GamePlay" && state["status"] == STATUS_GAMEPLAY && state["overlay"].is_null() &&
            state.contains("over") && state["over"] == false;
-}
-
-/// The special wave that stands, its pause panel and its opening and closing included, or empty.
-std::string specialWaveOf(const Json& state) {
-    const int status = state["status"].get<int>();
-    const std::string overlay = overlayOf(state);
-    if (status == STATUS_CHALLENGE || overlay == scene::CHALLENGE) return "the boss fight (status 4)";
-    if (status == STATUS_BONUS || overlay == scene::BONUS) return "the bonus wave (status 5)";
-    return "";
 }
 
 bool isPauseShown(const Json& state) {
@@ -136,29 +126,22 @@ std::optional<std::string> RunWatch::check() {
                                 overlay.empty() ? "with no overlay" : "under the overlay " + overlay);
         }
     }
-    if (!fault) fault = checkFall(state, nowMs);
+    if (!fault) fault = checkFall(state);
     if (!fault) fault = checkRun(state, nowMs);
     lastLookMs_ = nowMs;
     return fault;
 }
 
-std::optional<std::string> RunWatch::checkFall(const Json& state, double nowMs) {
-    const std::string wave = state["scene"] == "GamePlay" ? specialWaveOf(state) : "";
-    const std::string lastWave = std::exchange(lastWave_, wave);
-    if (state["scene"] != "GamePlay" || state.value("over", false) != true) {
-        fellAtMs_ = -1;
-        return std::nullopt;
-    }
-    if (fellAtMs_ < 0) {
-        fellAtMs_ = nowMs;
-        // A wave that stood before the fall may go on standing; one that came with it opened after it.
-        waveAtFall_ = wave == lastWave ? wave : "";
-    }
-    if (wave.empty() || wave == waveAtFall_) {
-        waveAtFall_ = wave;
-        return std::nullopt;
-    }
-    return fmt::format("{} opened {:.1f} s after the star fell, with the run over", wave, (nowMs - fellAtMs_) / 1000);
+std::optional<std::string> RunWatch::checkFall(const Json& state) {
+    // The drive notes each special wave on the frame it comes, however short its stay between two looks.
+    const Json opened = state.value("waveOpened", Json());
+    if (!opened.is_object() || opened == lastWaveOpened_) return std::nullopt;
+    lastWaveOpened_ = opened;
+    if (opened["over"] != true) return std::nullopt;
+    return fmt::format(
+        "{} opened at {:.1f} s with the star fallen, before any continue",
+        opened["overlay"] == scene::CHALLENGE ? "the boss fight (status 4)" : "the bonus wave (status 5)",
+        opened["ms"].get<double>() / 1000);
 }
 
 std::optional<std::string> RunWatch::checkRun(const Json& state, double nowMs) {

@@ -54,7 +54,7 @@ private:
     /// Tracks how long `isWrong` has held without a break; whether it has held longer than `allowanceMs`.
     bool heldTooLong(double& sinceMs, bool isWrong, double nowMs, double allowanceMs) const;
     std::optional<std::string> checkRun(const nlohmann::ordered_json& state, double nowMs);
-    std::optional<std::string> checkFall(const nlohmann::ordered_json& state, double nowMs);
+    std::optional<std::string> checkFall(const nlohmann::ordered_json& state);
     /// Taps the first frame `frame` of `sheet` that shows; whether one did. The look for it is said when `isSaid`.
     bool tapFrame(const std::string& sheet, int frame, bool isSaid = false);
     void wait(double ms);
@@ -68,11 +68,8 @@ private:
     std::array<double, 4> staleCountSinceMs_{-1, -1, -1, -1};
     double quietMs_ = 0;
     double lastLookMs_ = -1;
-    /// The special wave that the last look saw, and the one that stood as the star fell (the boss fells it in its
-    /// own arena), while it stands.
-    std::string lastWave_;
-    std::string waveAtFall_;
-    double fellAtMs_ = -1;
+    /// The last special wave's opening that was looked at.
+    nlohmann::ordered_json lastWaveOpened_;
     nlohmann::ordered_json lastProgress_;
 };
 
