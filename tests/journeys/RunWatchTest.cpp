@@ -4,6 +4,7 @@
 #include "engine/widgets/PushButton.h"
 #include "sheets/infoButtons.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/business/RunOverlayParams.h"
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/entities/Star.h"
@@ -166,6 +167,14 @@ const Fault FAULTS[] = {
     // Every game-time wait ends at once, the launcher's among them: the run stands still.
     {"stalledLauncher", [](Journey& journey, ViewPort&) { journey.game().app().game().trt.cancelAll(); },
      "the run has stood still"},
+    // What a meter filled just before the fatal hit did: the bonus wave came in behind the falling star.
+    {"waveAfterFall",
+     [](Journey& journey, ViewPort& view) {
+         journey.say("hit");
+         journey.wait(400);
+         view.openRunOverlay(STATUS_BONUS, BonusParams{&view, &view.star()}, false);
+     },
+     "the bonus wave (status 5) opened"},
 };
 
 class RunWatchSees : public ::testing::TestWithParam<Fault> {};

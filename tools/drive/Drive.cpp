@@ -130,7 +130,19 @@ void Drive::frames(double ms) {
         if (app_.hasExited() || app_.engine().isSuspended()) continue;
         http_.waitForAnswers();
         app_.frame(FRAME_MS);
+        noteWaveOpening();
     }
+}
+
+void Drive::noteWaveOpening() {
+    Engine& engine = app_.engine();
+    const Scene* overlay = engine.scenes().overlay();
+    if (overlay == lastOverlay_) return;
+    lastOverlay_ = overlay;
+    if (!overlay || (overlay->name() != scene::CHALLENGE && overlay->name() != scene::BONUS)) return;
+    const ViewPort* view = findPlayView(engine.sceneLayer());
+    waveOpened_ = {
+        {"overlay", overlay->name()}, {"ms", std::llround(engine.now())}, {"over", view && view->isGameOver}};
 }
 
 void Drive::finger(const std::string& verb, std::istream& words) {
@@ -177,6 +189,7 @@ Json Drive::state() {
         reply["live"] = liveCounts(view->counts);
         reply["flying"] = liveCounts(flying(*view, engine, app_.game().trt));
     }
+    reply["waveOpened"] = waveOpened_;
     return reply;
 }
 

@@ -12,6 +12,7 @@
 namespace vorlan {
 
 class DisplayObject;
+class Scene;
 class ViewPort;
 class Window;
 
@@ -65,12 +66,17 @@ private:
     nlohmann::ordered_json state();
     nlohmann::ordered_json nodes();
     nlohmann::ordered_json counts();
+    /// Notes a special wave's overlay on the frame it comes, and whether the star was down then.
+    void noteWaveOpening();
 
     GameApp& app_;
     Window& window_;
     SimulatedCalendar& calendar_;
     Http& http_;
     nlohmann::ordered_json events_ = nlohmann::ordered_json::array();
+    /// Only compared, never followed: the overlay of the last frame.
+    const Scene* lastOverlay_ = nullptr;
+    nlohmann::ordered_json waveOpened_;
 };
 
 }  // namespace vorlan

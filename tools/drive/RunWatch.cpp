@@ -172,9 +172,22 @@ std::optional<std::string> RunWatch::check() {
                                 overlay.empty() ? "with no overlay" : "under the overlay " + overlay);
         }
     }
+    if (!fault) fault = checkFall(state);
     if (!fault) fault = checkRun(state, nowMs);
     lastLookMs_ = nowMs;
     return fault;
+}
+
+std::optional<std::string> RunWatch::checkFall(const Json& state) {
+    // The drive notes each special wave on the frame it comes, however short its stay between two looks.
+    const Json opened = state.value("waveOpened", Json());
+    if (!opened.is_object() || opened == lastWaveOpened_) return std::nullopt;
+    lastWaveOpened_ = opened;
+    if (opened["over"] != true) return std::nullopt;
+    return fmt::format(
+        "{} opened at {:.1f} s with the star fallen, before any continue",
+        opened["overlay"] == scene::CHALLENGE ? "the boss fight (status 4)" : "the bonus wave (status 5)",
+        opened["ms"].get<double>() / 1000);
 }
 
 std::optional<std::string> RunWatch::checkRun(const Json& state, double nowMs) {
@@ -221,8 +234,8 @@ std::optional<std::string> RunWatch::checkRun(const Json& state, double nowMs) {
     return std::nullopt;
 }
 
-bool RunWatch::tapFrame(const std::string& sheet, int frame) {
-    const Json reply = look("nodes");
+bool RunWatch::tapFrame(const std::string& sheet, int frame, bool isSaid) {
+    const Json reply = isSaid ? say_("nodes") : look("nodes");
     for (const Json& leaf : reply["nodes"]) {
         if (leaf.value("sheet", "") == sheet && leaf.value("frame", -1) == frame) {
             say_(fmt::format("down 1 {} {}", leaf["x"].get<double>(), leaf["y"].get<double>()));
@@ -279,29 +292,36 @@ std::optional<std::string> RunWatch::probePause() {
 }
 
 std::optional<std::string> RunWatch::probeBackKey() {
-    const std::string buttons = sheetName(infoButtons::PLAY);
-    for (double waited = 0; waited < MENU_WITHIN_MS; waited += BACK_EVERY_MS) {
+    for (double waited = 0; waited < MENU_WITHIN_MS;) {
         const Json state = look("state");
         // A lesson has no way back to the menu but its end; a game that has quit is at its end.
         if (state["exited"] == true || state["status"] == STATUS_HOW_TO_PLAY || isMenu(state)) return std::nullopt;
         if (auto fault = check()) return fault;
-        if (state["overlay"] == scene::QUIT) {
-            // The quit question takes no back key while it is up; its "no" gives the menu back.
-            tapFrame(buttons, infoButtons::NO.number);
-        } else if (state["overlay"] == scene::GAME_PLAY_RESULTS) {
-            // The results have no way back but their three ways out; the store's leads on to the menu. When it is
-            // gone, an advert covers the screen, and a tap closes it.
-            if (!tapFrame(buttons, infoButtons::YES.number)) {
-                say_("down 1 240 160");
-                wait(FRAME_MS);
-                say_("up 1 240 160");
-            }
-        } else {
-            say_("key back");
-        }
-        wait(BACK_EVERY_MS);
+        waited += pressBack(state);
     }
     return fmt::format("the back key did not bring the menu back in {:.0f} minutes", MENU_WITHIN_MS / 60000);
+}
+
+double RunWatch::pressBack(const Json& state) {
+    const std::string buttons = sheetName(infoButtons::PLAY);
+    double waitedMs = BACK_EVERY_MS;
+    if (state["overlay"] == scene::QUIT) {
+        // The quit question takes no back key while it is up; its "no" gives the menu back.
+        if (tapFrame(buttons, infoButtons::NO.number, true)) waitedMs += FRAME_MS;
+    } else if (state["overlay"] == scene::GAME_PLAY_RESULTS) {
+        // The results have no way back but their three ways out; the store's leads on to the menu. When it is
+        // gone, an advert covers the screen, and a tap closes it.
+        if (!tapFrame(buttons, infoButtons::YES.number, true)) {
+            say_("down 1 240 160");
+            wait(FRAME_MS);
+            say_("up 1 240 160");
+        }
+        waitedMs += FRAME_MS;
+    } else {
+        say_("key back");
+    }
+    wait(BACK_EVERY_MS);
+    return waitedMs;
 }
 
 }  // namespace vorlan

@@ -17,7 +17,9 @@ class HeadlessGame;
 /// - in a run the view and the pause button are shown;
 /// - a run moves on: within the longest quiet its wave table allows, something is launched, a stage begins or the
 ///   run ends;
-/// - nothing stays counted as live once its flight has ended.
+/// - nothing stays counted as live once its flight has ended;
+/// - no special wave (the bonus wave or the boss fight) opens once the star has fallen, until a continue brings it
+///   back.
 /// Its probes, for callers that may change the game, tap the pause button and press the back key. It reads the game
 /// through the drive's commands and the wave table, and its `check` changes nothing. One watches one start of a
 /// game: a game started again needs a new watch.
@@ -39,6 +41,10 @@ public:
     /// Presses the back key, and only it (with the own buttons of the two screens that take none), until the menu
     /// shows; the fault if it does not within a few presses.
     std::optional<std::string> probeBackKey();
+    /// One step of the way back to the menu from what `state` shows: the back key, or on the two screens that take
+    /// none their own button, then a wait for the screen to answer. Every command goes through the caller's `say`,
+    /// the looks for the buttons too. How long it waited, in milliseconds of frames.
+    double pressBack(const nlohmann::ordered_json& state);
 
     /// The longest a run may stand still, in milliseconds of frames; the wave table is read when the first scene
     /// shows, after the game and its watch are made, so this is worked out from it at each asking.
@@ -49,7 +55,9 @@ private:
     /// Tracks how long `isWrong` has held without a break; whether it has held longer than `allowanceMs`.
     bool heldTooLong(double& sinceMs, bool isWrong, double nowMs, double allowanceMs) const;
     std::optional<std::string> checkRun(const nlohmann::ordered_json& state, double nowMs);
-    bool tapFrame(const std::string& sheet, int frame);
+    std::optional<std::string> checkFall(const nlohmann::ordered_json& state);
+    /// Taps the first frame `frame` of `sheet` that shows; whether one did. The look for it is said when `isSaid`.
+    bool tapFrame(const std::string& sheet, int frame, bool isSaid = false);
     void wait(double ms);
 
     HeadlessGame& game_;
@@ -61,6 +69,8 @@ private:
     std::array<double, 4> staleCountSinceMs_{-1, -1, -1, -1};
     double quietMs_ = 0;
     double lastLookMs_ = -1;
+    /// The last special wave's opening that was looked at.
+    nlohmann::ordered_json lastWaveOpened_;
     nlohmann::ordered_json lastProgress_;
 };
 

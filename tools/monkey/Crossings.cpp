@@ -479,7 +479,9 @@ std::vector<Event> events() {
         {"powerupToCounter", OFFERS_SPECIAL_MOVE, QUICK, 600, 1000, 400, 15 * MINUTE_MS, isSpecialMoveTaken},
         {"freezeStart", OFFERS_FREEZE, QUICK, 1000, 1000, 1000, 15 * MINUTE_MS, isFrozen},
         {"freezeEnd", OFFERS_FREEZE, QUICK, 1000, 1000, 1000, 15 * MINUTE_MS, ended(isFrozen)},
-        {"bonusOpening", FOR_BONUS, STEADY, 1200, 600, 300, 30 * MINUTE_MS,
+        // The meter's last chain ends 200 ms after its last blow, and a fall between the two is one to cross: the
+        // steps stand closer than that.
+        {"bonusOpening", FOR_BONUS, STEADY, 1200, 600, 100, 30 * MINUTE_MS,
          [wasFrozen = std::make_shared<bool>(true)](Outing& outing) {
              // The first frame of a bonus wave that no freeze ran into.
              if (outing.overlayName() == "Bonus") return !*wasFrozen;

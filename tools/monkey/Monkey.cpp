@@ -1,7 +1,5 @@
 #include "Monkey.h"
 
-#include "sheets/infoButtons.h"
-
 #include <fmt/format.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -18,7 +16,6 @@ using Json = nlohmann::ordered_json;
 constexpr double FRAME_MS = 1000.0 / 60;
 /// How long the back key alone may take to bring the menu back: an unattended run has ended by then.
 constexpr double MENU_WITHIN_MS = 12 * 60000;
-constexpr double BACK_EVERY_MS = 1500;
 /// Beyond these the game keeps something it should have let go.
 constexpr std::int64_t MOST_NODES = 20000;
 constexpr std::int64_t MOST_CLOCK_USERS = 4000;  ///< tweens, transitions, timers or listeners
@@ -283,21 +280,7 @@ std::optional<std::string> Monkey::reachMenu() {
             }
             return std::nullopt;
         }
-        if (state["overlay"] == "Quit") {
-            // The quit question takes no back key while it is up; its "no" gives the menu back.
-            tapFrame("scnButtons", infoButtons::NO.number);
-        } else if (state["overlay"] == "GamePlayResults") {
-            // The results have no way back but their three ways out; the store's leads on to the menu. When it is
-            // gone, an advert covers the screen, and a tap closes it.
-            if (!tapFrame("scnButtons", infoButtons::YES.number)) {
-                say("down 1 240 160");
-                wait(FRAME_MS);
-                say("up 1 240 160");
-            }
-        } else {
-            say("key back");
-        }
-        wait(BACK_EVERY_MS);
+        playedMs_ += watch_->pressBack(state);
     }
     return fmt::format("the back key did not bring the menu back in {:.0f} minutes", MENU_WITHIN_MS / 60000);
 }
