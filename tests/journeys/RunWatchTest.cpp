@@ -149,6 +149,37 @@ TEST(RunWatch, SeesABossFightThatOpensUnderThePauseCountdown) {
     EXPECT_THAT(paused.value_or(""), ::testing::HasSubstr("the run went on under the pause"));
 }
 
+TEST(RunWatch, SeesABossFightThatOpensLateInThePauseCountdownThoughItIsSeenAfterTheEnd) {
+    // The countdown ends 2.5 s after the press; this one lets the run go 200 ms early, and the watch's next look
+    // comes only after the time the countdown may take.
+    constexpr double LET_GO_MS = 2300;
+    constexpr double LOOKED_MS = 2450;
+    Journey journey;
+    beforeABoss(journey, 1);
+    double pressedMs = -1;
+    bool isLetGo = false;
+    RunWatch watch(journey.game(), [&](const std::string& line) {
+        const double nowMs = journey.state()["ms"].get<double>();
+        if (pressedMs >= 0 && !isLetGo && line.starts_with("wait") && nowMs + LOOK_EVERY_MS >= pressedMs + LET_GO_MS) {
+            journey.wait(std::max(0.0, pressedMs + LET_GO_MS - nowMs));
+            isLetGo = true;
+            Game& game = journey.game().app().game();
+            game.controller.setStatus(STATUS_GAMEPLAY, true);
+            game.trt.resumeAll();
+            return journey.say("wait " + std::to_string(pressedMs + LOOKED_MS - journey.state()["ms"].get<double>()));
+        }
+        const Json reply = journey.say(line);
+        // The probe presses the play button at each look until the panel has slid in; the last press counts.
+        if (line.starts_with("down") && journey.status() == STATUS_PAUSE) {
+            pressedMs = nowMs + FRAME_MS;
+        }
+        return reply;
+    });
+    const auto paused = watch.probePause();
+    ASSERT_TRUE(isLetGo);
+    EXPECT_THAT(paused.value_or(""), ::testing::HasSubstr("the run went on under the pause"));
+}
+
 struct Fault {
     const char* name;
     /// Done to the game in the middle of a run, behind the game's back.

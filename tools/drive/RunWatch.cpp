@@ -71,6 +71,16 @@ bool hasMovedOn(const Json& state) {
            (state["status"] == STATUS_RESULTS && overlay == scene::GAME_PLAY_RESULTS);
 }
 
+/// When the run seen in `state` moved on since `before`: a special wave tells the frame it opened on, which may lie
+/// well before the look; anything else is known from the look alone.
+double movedOnMs(const Json& state, const Json& before) {
+    const Json opened = state.value("waveOpened", Json());
+    if (opened.is_object() && opened["overlay"] == state["overlay"] && opened["ms"] >= before["ms"]) {
+        return opened["ms"].get<double>();
+    }
+    return state["ms"].get<double>();
+}
+
 bool isPauseShown(const Json& state) {
     return state["pause"].is_object() && state["pause"]["alpha"].get<double>() >= SHOWN_ALPHA;
 }
@@ -274,7 +284,7 @@ std::optional<std::string> RunWatch::probePause() {
         if (state["status"] == STATUS_GAMEPLAY && state["overlay"].is_null()) break;
         // The run plays again as the countdown ends, and may move on before the next look; not before that end.
         if (hasMovedOn(state)) {
-            if (pressedMs >= 0 && state["ms"].get<double>() >= pressedMs + COUNTDOWN_MS) break;
+            if (pressedMs >= 0 && movedOnMs(state, before) >= pressedMs + COUNTDOWN_MS) break;
             return fmt::format("the run went on under the pause, before its countdown could end: status {}, overlay {}",
                                state["status"].dump(), state["overlay"].dump());
         }
