@@ -660,4 +660,10 @@ int runCrossings(const CrossingOptions& options, std::ostream& out) {
     return failures;
 }
 
+std::vector<std::string> crossingEvents() {
+    std::vector<std::string> names;
+    for (const Event& event : events()) names.emplace_back(event.name);
+    return names;
+}
+
 }  // namespace vorlan
