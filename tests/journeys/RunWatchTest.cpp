@@ -46,6 +46,19 @@ TEST(RunWatch, AWholeRunPlayedThroughHoldsAndItsPauseOpens) {
     EXPECT_EQ(journey.status(), STATUS_MENU);
 }
 
+// The fatal hit is a stone's blow in a run; on the menu, behind its star, it would end a run never begun.
+TEST(RunWatch, HasNoFatalHitToGiveOutsideARun) {
+    Journey journey;
+    comeBack(journey, {});
+    journey.wait(3000);
+    ASSERT_EQ(journey.status(), STATUS_MENU);
+    const Json reply = journey.game().drive().command("hit");
+    EXPECT_EQ(reply["ok"], false) << reply.dump();
+    journey.wait(3000);
+    EXPECT_EQ(journey.status(), STATUS_MENU);
+    EXPECT_EQ(journey.overlay(), "");
+}
+
 struct CoveredPause {
     const char* name;
     bool isPressDead;

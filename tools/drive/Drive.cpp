@@ -6,6 +6,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
 #include "engine/widgets/PushButton.h"
+#include "vorlan/business/Status.h"
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/entities/Particle.h"
@@ -256,7 +257,7 @@ Json Drive::command(const std::string& line) {
         }
         if (verb == "hit") {
             ViewPort* view = findPlayView(app_.engine().sceneLayer());
-            if (!view) return failure("hit: there is no run");
+            if (!view || app_.game().controller.getStatus() != STATUS_GAMEPLAY) return failure("hit: there is no run");
             // The way a stone that reaches the star hits it: a shield ring takes the blow instead, if one is up.
             view->star().health = std::min(view->star().health, SLIVER_OF_HEALTH);
             view->hitStar(STONE_BLOW, 1);

@@ -34,13 +34,8 @@ constexpr double SHOWN_ALPHA = 0.5;
 /// A power-up leaves its count a frame after its flight; a stone, a ship or a planet with its destroy.
 constexpr double COUNT_LEFT_WITHIN_MS = 1000;
 constexpr double PAUSE_OPENS_WITHIN_MS = 1000;
-/// The countdown after a pause, from the press on its play button to the run's own status again.
-constexpr double COUNTDOWN_MS = 2400;
 constexpr double RUN_BACK_WITHIN_MS = 4000;
 constexpr double LOOK_EVERY_MS = 100;
-/// How long the back key alone may take to bring the menu back: in a run it only pauses and resumes, so an
-/// unattended run has to end first.
-constexpr double MENU_WITHIN_MS = 12 * 60000;
 constexpr double BACK_EVERY_MS = 1500;
 constexpr std::array<const char*, 4> KINDS{"particles", "spaceships", "untouchables", "powerups"};
 
@@ -50,10 +45,6 @@ std::string sheetName(const Frame& frame) {
 
 std::string overlayOf(const Json& state) {
     return state["overlay"].is_string() ? state["overlay"].get<std::string>() : "";
-}
-
-bool isMenu(const Json& state) {
-    return state["scene"] == "GamePlay" && state["status"] == STATUS_MENU && state["overlay"].is_null();
 }
 
 /// A run under no overlay, with a star in play.
@@ -140,6 +131,10 @@ double longestQuiet(const WaveTable& waves) {
 RunWatch::RunWatch(HeadlessGame& game, Say say)
     : game_(game),
       say_(say ? std::move(say) : Say([&game](const std::string& line) { return game.drive().command(line); })) {}
+
+bool RunWatch::isMenu(const Json& state) {
+    return state["scene"] == "GamePlay" && state["status"] == STATUS_MENU && state["overlay"].is_null();
+}
 
 double RunWatch::longestQuietMs() const {
     return longestQuiet(game_.app().game().controller.waves());

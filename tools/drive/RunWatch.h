@@ -29,6 +29,15 @@ public:
     /// itself when none is given.
     using Say = std::function<nlohmann::ordered_json(const std::string&)>;
 
+    /// How long the back key alone may take to bring the menu back: in a run it does nothing, so an unattended run
+    /// has to end first.
+    static constexpr double MENU_WITHIN_MS = 12 * 60000;
+    /// The countdown after a pause, from the press on its play button to the run's own status again.
+    static constexpr double COUNTDOWN_MS = 2400;
+
+    /// Whether `state` shows the menu, with nothing over it.
+    static bool isMenu(const nlohmann::ordered_json& state);
+
     explicit RunWatch(HeadlessGame& game, Say say = {});
 
     /// Looks at the game as it stands now; the fault in one line, or nothing. Made after each stretch of frames; a

@@ -13,6 +13,7 @@
 #include "sheets/infoButtons.h"
 #include "sheets/infoStar.h"
 #include "vorlan/business/Game.h"
+#include "vorlan/business/Status.h"
 #include "vorlan/controller/cameras/Hud.h"
 #include "vorlan/controller/cameras/ViewPort.h"
 #include "vorlan/controller/scenes/bonus/Bonus.h"
@@ -192,7 +193,7 @@ public:
     bool play() {
         const std::string shown = overlayName();
         ViewPort* run = view();
-        if (shown == "GamePlayResults") return false;
+        if (shown == scene::GAME_PLAY_RESULTS) return false;
         if (shown.empty() && run && status() == STATUS_MENU) {
             // The menu's pieces fly in first; its play button glows faintly.
             if (now() < MENU_SETTLES_MS) {
@@ -203,7 +204,7 @@ public:
             return true;
         }
         if (runStartMs_ < 0 && run && status() == STATUS_GAMEPLAY) runStartMs_ = now();
-        const bool isWave = (shown == "Challenge" || shown == "Bonus") && status() != STATUS_PAUSE;
+        const bool isWave = (shown == scene::CHALLENGE || shown == scene::BONUS) && status() != STATUS_PAUSE;
         if (!isWave) {
             // A wave played again after a continue is a new scene, which may stand where the old one stood.
             waveScene_ = nullptr;
@@ -238,9 +239,9 @@ public:
         Scene* wave = overlay();
         if (status() == STATUS_PAUSE) {
             tapButton(infoButtons::PLAY);
-        } else if (shown == "Continue" && now() < heldFromMs_) {
+        } else if (shown == scene::CONTINUE && now() < heldFromMs_) {
             tapButton(infoButtons::YES);
-        } else if (shown == "Assist") {
+        } else if (shown == scene::ASSIST) {
             // The assist is chosen first, if there is one to choose; then play.
             if (event_.saved.pickedAssist && !hasPicked_) {
                 hasPicked_ = tapButton(infoButtons::storeItemIcon(event_.saved.pickedAssist), PICKED_ALPHA);
@@ -389,7 +390,7 @@ std::function<bool(Outing&)> ended(std::function<bool(Outing&)> isOn) {
     };
 }
 
-std::function<bool(Outing&)> overlayIs(const char* name) {
+std::function<bool(Outing&)> overlayIs(std::string_view name) {
     return [name](Outing& outing) { return outing.overlayName() == name; };
 }
 
@@ -473,8 +474,16 @@ std::vector<Event> events() {
          1000,
          5 * MINUTE_MS,
          [](Outing& outing) { return outing.view() && outing.view()->stageNumber() >= 2; }},
-        {"specialMove", {.specialMoves = 1}, QUICK, 1000, 3500, 1500, MINUTE_MS, overlayIs("Zandrel"), doubleTapStar()},
-        {"assistPickerClosing", {.assists = 1}, QUICK, 1000, 1500, 1000, MINUTE_MS, ended(overlayIs("Assist"))},
+        {"specialMove",
+         {.specialMoves = 1},
+         QUICK,
+         1000,
+         3500,
+         1500,
+         MINUTE_MS,
+         overlayIs(scene::ZANDREL),
+         doubleTapStar()},
+        {"assistPickerClosing", {.assists = 1}, QUICK, 1000, 1500, 1000, MINUTE_MS, ended(overlayIs(scene::ASSIST))},
         {"countdown", {}, QUICK, 2500, 1000, 1000, MINUTE_MS, pauseEnded(), pauseOnce()},
         {"powerupToCounter", OFFERS_SPECIAL_MOVE, QUICK, 600, 1000, 400, 15 * MINUTE_MS, isSpecialMoveTaken},
         {"freezeStart", OFFERS_FREEZE, QUICK, 1000, 1000, 1000, 15 * MINUTE_MS, isFrozen},
@@ -484,19 +493,19 @@ std::vector<Event> events() {
         {"bonusOpening", FOR_BONUS, STEADY, 1200, 600, 100, 30 * MINUTE_MS,
          [wasFrozen = std::make_shared<bool>(true)](Outing& outing) {
              // The first frame of a bonus wave that no freeze ran into.
-             if (outing.overlayName() == "Bonus") return !*wasFrozen;
+             if (outing.overlayName() == scene::BONUS) return !*wasFrozen;
              *wasFrozen = !outing.overlay() && isFrozen(outing);
              return false;
          }},
         {"bonusOpeningInFreeze", FOR_BONUS, STEADY, 1200, 600, 300, 30 * MINUTE_MS,
          [wasFrozen = std::make_shared<bool>(false)](Outing& outing) {
              // The first frame of a bonus wave that a freeze ran into.
-             if (outing.overlayName() == "Bonus") return *wasFrozen;
+             if (outing.overlayName() == scene::BONUS) return *wasFrozen;
              *wasFrozen = !outing.overlay() && isFrozen(outing);
              return false;
          }},
-        {"bonusClosing", FOR_BONUS, STEADY, 1000, 1500, 1000, 15 * MINUTE_MS, ended(overlayIs("Bonus"))},
-        {"bossStart", {}, QUICK, 1500, 1000, 1000, 10 * MINUTE_MS, overlayIs("Challenge")},
+        {"bonusClosing", FOR_BONUS, STEADY, 1000, 1500, 1000, 15 * MINUTE_MS, ended(overlayIs(scene::BONUS))},
+        {"bossStart", {}, QUICK, 1500, 1000, 1000, 10 * MINUTE_MS, overlayIs(scene::CHALLENGE)},
         {"bossWin",
          {},
          QUICK,
@@ -504,7 +513,7 @@ std::vector<Event> events() {
          1500,
          1000,
          10 * MINUTE_MS,
-         [hasClosed = ended(overlayIs("Challenge"))](Outing& outing) {
+         [hasClosed = ended(overlayIs(scene::CHALLENGE))](Outing& outing) {
              return hasClosed(outing) && outing.view() && !outing.view()->isGameOver;
          }},
         {"bossLoss",
@@ -517,13 +526,13 @@ std::vector<Event> events() {
          [before = std::make_shared<std::string>()](Outing& outing) {
              // The boss's last blow: the star falls in the arena, and its continue offer follows the fight.
              const std::string now = outing.overlayName();
-             const bool isLoss = now == "Continue" && *before == "Challenge";
+             const bool isLoss = now == scene::CONTINUE && *before == scene::CHALLENGE;
              if (!now.empty()) *before = now;
              return isLoss;
          },
          {},
          true},
-        {"planetHit", {}, QUICK, 1000, 1500, 1000, 15 * MINUTE_MS, overlayIs("Untouchable"), touchPlanet},
+        {"planetHit", {}, QUICK, 1000, 1500, 1000, 15 * MINUTE_MS, overlayIs(scene::UNTOUCHABLE), touchPlanet},
     };
 }
 
@@ -552,9 +561,9 @@ std::optional<Reached> reach(std::size_t index, const std::filesystem::path& ste
 std::optional<std::string> hitAndAnswer(Outing& outing, bool isAccepted, bool& isDone, bool& isFrozenAtHit) {
     const double startMs = outing.now();
     std::optional<double> hitMs;
-    while (!outing.fault && outing.overlayName() != "Continue") {
+    while (!outing.fault && outing.overlayName() != scene::CONTINUE) {
         if (hitMs && outing.now() - *hitMs > OFFER_WITHIN_MS) return "the star's fatal hit brought no continue offer";
-        if (outing.overlayName() == "GamePlayResults" || (!hitMs && outing.now() - startMs > HIT_WITHIN_MS)) {
+        if (outing.overlayName() == scene::GAME_PLAY_RESULTS || (!hitMs && outing.now() - startMs > HIT_WITHIN_MS)) {
             isDone = false;
             return std::nullopt;
         }
@@ -567,12 +576,12 @@ std::optional<std::string> hitAndAnswer(Outing& outing, bool isAccepted, bool& i
         if (!outing.play()) break;
     }
     if (outing.fault) return outing.fault;
-    if (outing.overlayName() != "Continue") {
+    if (outing.overlayName() != scene::CONTINUE) {
         isDone = false;
         return std::nullopt;
     }
     const Frame& answer = isAccepted ? infoButtons::YES : infoButtons::NO;
-    while (!outing.fault && outing.overlayName() == "Continue" && !outing.tapButton(answer)) {
+    while (!outing.fault && outing.overlayName() == scene::CONTINUE && !outing.tapButton(answer)) {
     }
     if (outing.fault) return outing.fault;
     outing.answerAgain();
@@ -580,7 +589,7 @@ std::optional<std::string> hitAndAnswer(Outing& outing, bool isAccepted, bool& i
         outing.playUntil([] { return false; }, PLAY_ON_MS);
         return outing.fault;
     }
-    const bool isOver = outing.playUntil([&] { return outing.overlayName() == "GamePlayResults"; }, PLAY_ON_MS);
+    const bool isOver = outing.playUntil([&] { return outing.overlayName() == scene::GAME_PLAY_RESULTS; }, PLAY_ON_MS);
     if (outing.fault) return outing.fault;
     if (!isOver) return "declining the continue did not bring the results";
     return std::nullopt;
@@ -658,6 +667,12 @@ int runCrossings(const CrossingOptions& options, std::ostream& out) {
     out << (failures == 0 ? fmt::format("{} crossings, all held\n", crossings)
                           : fmt::format("{} crossings, {} did not hold\n", crossings, failures));
     return failures;
+}
+
+std::vector<std::string> crossingEvents() {
+    std::vector<std::string> names;
+    for (const Event& event : events()) names.emplace_back(event.name);
+    return names;
 }
 
 }  // namespace vorlan

@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace vorlan {
 
 /// What the crossings are run with.
 struct CrossingOptions {
-    /// How far apart the steps across each event's window stand.
-    double stepMs = 500;
+    /// How far apart the steps across each event's window stand; 0 for each event's own coarse steps.
+    double stepMs = 0;
     /// Only the event of this name, if given.
     std::string event;
     /// Where each crossing's data folder and commands are kept while it runs, and the commands of a failed one stay.
@@ -25,5 +26,8 @@ struct CrossingOptions {
 /// run's watch looks on until the run has gone on for a while or has ended. Each failure is written to `out` with
 /// the commands that show it again, and the last line says how many crossings held. Returns the failures.
 int runCrossings(const CrossingOptions& options, std::ostream& out);
+
+/// The names of the timed events, in the order they are crossed.
+std::vector<std::string> crossingEvents();
 
 }  // namespace vorlan

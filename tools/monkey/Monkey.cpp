@@ -14,8 +14,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double FRAME_MS = 1000.0 / 60;
-/// How long the back key alone may take to bring the menu back: an unattended run has ended by then.
-constexpr double MENU_WITHIN_MS = 12 * 60000;
 /// Beyond these the game keeps something it should have let go.
 constexpr std::int64_t MOST_NODES = 20000;
 constexpr std::int64_t MOST_CLOCK_USERS = 4000;  ///< tweens, transitions, timers or listeners
@@ -29,10 +27,6 @@ constexpr std::string_view REFUSING_SERVER = "http://127.0.0.1:9";
 
 const char* const TYPED[] = {"Ada", "Zoë", "東京", "Ёж", "a b", "%s';--", "\xc3", "0123456789012345678"};
 const char* const KEYS[] = {"back", "volumeUp", "volumeDown", "enter", "backspace"};
-
-bool isMenu(const Json& state) {
-    return state["scene"] == "GamePlay" && state["status"] == 0 && state["overlay"].is_null();
-}
 
 }  // namespace
 
@@ -244,7 +238,7 @@ std::optional<std::string> Monkey::check() {
 
 std::optional<std::string> Monkey::reachMenu() {
     const double startMs = playedMs_;
-    while (playedMs_ - startMs < MENU_WITHIN_MS) {
+    while (playedMs_ - startMs < RunWatch::MENU_WITHIN_MS) {
         const Json state = say("state");
         if (state["exited"] == true) {
             open();
@@ -257,10 +251,10 @@ std::optional<std::string> Monkey::reachMenu() {
             say("type Monkey");
             say("key enter");
         }
-        if (isMenu(state)) {
+        if (RunWatch::isMenu(state)) {
             // The menu settles before it is counted: its pieces fly in.
             wait(3000);
-            if (!isMenu(say("state"))) continue;
+            if (!RunWatch::isMenu(say("state"))) continue;
             ++menuVisits_;
             const Json counts = say("counts");
             if (!firstMenuCounts_) {
@@ -282,7 +276,7 @@ std::optional<std::string> Monkey::reachMenu() {
         }
         playedMs_ += watch_->pressBack(state);
     }
-    return fmt::format("the back key did not bring the menu back in {:.0f} minutes", MENU_WITHIN_MS / 60000);
+    return fmt::format("the back key did not bring the menu back in {:.0f} minutes", RunWatch::MENU_WITHIN_MS / 60000);
 }
 
 void Monkey::prepare() {

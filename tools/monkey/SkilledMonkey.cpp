@@ -56,7 +56,7 @@ constexpr int WATCH_EVERY_FRAMES = 6;
 /// The continue offer's ten seconds, with a little to spare.
 constexpr double OFFER_RUNS_OUT_MS = 11000;
 /// The countdown after a pause, with a little to spare.
-constexpr double COUNTDOWN_MS = 2600;
+constexpr double COUNTDOWN_MS = RunWatch::COUNTDOWN_MS + 200;
 
 bool isSpecialWave(const std::string& overlay) {
     return overlay == scene::CHALLENGE || overlay == scene::BONUS;

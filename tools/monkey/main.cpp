@@ -209,11 +209,20 @@ int main(int argc, char** argv) {
     cli.add_flag("--crossings", isCrossing,
                  "Instead of outings, cross each timed event of a run with a fatal hit and a suspend, step by step; "
                  "VORLAN_CROSSING_STEP_MS sets the step");
-    cli.add_option("--event", crossings.event, "With --crossings, only the event of this name");
+    cli.add_option("--event", crossings.event, "With --crossings, only the event of this name")
+        ->check(CLI::IsMember(vorlan::crossingEvents()));
     CLI11_PARSE(cli, argc, argv);
     if (isCrossing) {
-        const char* step = std::getenv("VORLAN_CROSSING_STEP_MS");
-        crossings.stepMs = step ? std::max(1.0, std::atof(step)) : 0;
+        if (const char* step = std::getenv("VORLAN_CROSSING_STEP_MS")) {
+            char* end = nullptr;
+            crossings.stepMs = std::strtod(step, &end);
+            if (end == step || *end != '\0' || !(crossings.stepMs >= 1)) {
+                std::cerr << fmt::format(
+                    "vorlan-monkey: VORLAN_CROSSING_STEP_MS must be a number of milliseconds from 1 up, not \"{}\"\n",
+                    step);
+                return 2;
+            }
+        }
         crossings.logDir = plan.logDir;
         return vorlan::runCrossings(crossings, std::cout) == 0 ? 0 : 1;
     }
